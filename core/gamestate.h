@@ -198,6 +198,8 @@ template <class B>
 
 // The live menu fields of gs as one record, and back.
 TMenuState menustate(const TGameState& g);
+// The same into `m` (the copy of the state itself: its captions keep their storage).
+void menustateinto(const TGameState& g, TMenuState& m);
 void setmenustate(TGameState& g, const TMenuState& m);
 
 }  // namespace central

@@ -59,8 +59,8 @@ void vary(typen::TCardMotion& m) {
 }
 
 // The path of a flight, by move type (the table view draws the shapes).
-void choosepath(typen::TCardMotion& m, int s, int t, bool animate, TArrival type, int curve) {
-  const auto& game = central::currenthooks();
+void choosepath(const central::TGameHooks& game, typen::TCardMotion& m, int s, int t, bool animate, TArrival type,
+                int curve) {
   const central::TGameTraits& tr = game.traits;
   using Flight = central::TGameTraits::TrickFlight;
   const auto& gs = cg().gs;
@@ -236,13 +236,17 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, TArrival type,
   // its old move leaves the queue. No motion would ever end the old move (the slot carries
   // one motion), and the queue, and with it every wait for a card, would never empty.
   if (const int old = queuedentry(s, i)) unqueue(old);
-  TCardSlot c = source.slot[i];
+  // The card's slot changes in place (a copy of its 200 bytes and back cost more than the rest).
+  TCardSlot& c = source.slot[i];
 
-  if (t == kTableStack) {
-    // Stack 14 shows the last card played onto the table.
+  if (t == kTableStack && !(s == 14 && i == 1)) {
+    // Stack 14 shows the last card played onto the table (a card played from that very slot
+    // keeps its face there).
     stacks()[14].anz = 1;
     stacks()[14].slot[1].card.rank = c.card.rank;
     stacks()[14].slot[1].card.suit = c.card.suit;
+  } else if (t == kTableStack) {
+    stacks()[14].anz = 1;
   }
 
   ++movecount();
@@ -264,7 +268,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, TArrival type,
   if (tr.slowdraw && (s == 1 || s == 11 || s == 13) && t == -1 && cg().gs.phase != central::kPhaseDeal &&
       cg().gs.substep == 1)
     m.speed *= 0.7f;
-  if (const auto& out = central::currenthooks().outspeed; out)
+  if (const auto& out = record.outspeed; out)
     if (const float f = out(); f > 0) m.speed *= f;
   if (t >= 7 && t <= 10) m.speed *= 0.8f;
   m.progress = 0;
@@ -276,7 +280,7 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, TArrival type,
   m.path = 0;
   m.pathparam = 0;
 
-  choosepath(m, s, t, animate, type, curve);
+  choosepath(record, m, s, t, animate, type, curve);
 
   if (m.active) {
     // Already under way: the new flight starts where the card is now.
@@ -288,7 +292,6 @@ void movecard(int s, int i, int t, int j, bool animate, int kind, TArrival type,
   m.active = 1;
   m.fromstack = s;
   m.fromindex = i;
-  source.slot[i] = c;
 }
 
 void movecardlast(int s, int i, int t, int j, bool animate, int kind, TArrival type, float delay, int curve) {

@@ -127,6 +127,11 @@ const TGsBlockIO* blockof(int gameid) {
 
 TMenuState menustate(const TGameState& g) {
   TMenuState m;
+  menustateinto(g, m);
+  return m;
+}
+
+void menustateinto(const TGameState& g, TMenuState& m) {
   m.allowpick = g.allowpick;
   m.allowcard = g.allowcard;
   m.allowthird = g.allowthird;
@@ -139,7 +144,6 @@ TMenuState menustate(const TGameState& g) {
   m.btntext = g.btntext;
   m.btnvalue = g.btnvalue;
   m.situation = g.situation;
-  return m;
 }
 
 void setmenustate(TGameState& g, const TMenuState& m) {

@@ -302,7 +302,7 @@ void TCG::updatehud(bool noshow, bool refreshonly) {
     // The computer answers: it reads the question from the copy.
     if (!refreshonly) {
       gs.menuseat = ak;
-      gs.menucopy = menustate(gs);
+      menustateinto(gs, gs.menucopy);
       gs.getBlender.res_ii = 0;
     }
   } else {

@@ -34,11 +34,14 @@ bool layqueued(int head) {
 
 }  // namespace
 
-std::vector<TArrivedMotion> finishmotions() {
-  std::vector<TArrivedMotion> done;
+namespace {
+
+// Completes the queue into `done` (room for maxslots motions: the queue never holds more, and
+// each of its entries ends once); answers how many ended.
+int completequeue(TArrivedMotion* done) {
+  int ndone = 0;
   central::chips().animate();
   const int queued = movecount();
-  if (queued > 0) done.reserve(size_t(queued));
   // Every queued card is in flight already: its face is the one its slot held when the batch
   // began. A slot that a card of this batch lands in before the slot's own card leaves (a
   // card laid into a joker's place while the joker flies home) keeps the card that landed.
@@ -147,15 +150,28 @@ std::vector<TArrivedMotion> finishmotions() {
         if (central::currenthooks().traits.drawsfromseat && t < 0) land();
         break;
     }
-    done.push_back({std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type});
+    if (ndone < typen::maxslots) done[ndone++] = {std::abs(e.src), std::abs(t), e.srcidx, e.dstidx, e.type};
   }
   // The queue is empty. Each entry that waited behind another moved to the front before it
   // ended, so its slot names the first place of the queue; the first entry's slot keeps its own.
   for (int k = 2; k <= head; ++k) stackat(movequeue()[k].src).slot[movequeue()[k].srcidx].motion.queuepos = 1;
   for (int k = 1; k <= head; ++k) movequeue()[k] = {};
   movecount() = 0;
-  for (auto f = done.rbegin(); f != done.rend(); ++f) central::cg().carddone(f->src, f->dst, f->srcidx, f->dstidx);
-  return done;
+  for (int f = ndone - 1; f >= 0; --f) central::cg().carddone(done[f].src, done[f].dst, done[f].srcidx, done[f].dstidx);
+  return ndone;
+}
+
+}  // namespace
+
+std::vector<TArrivedMotion> finishmotions() {
+  TArrivedMotion done[typen::maxslots];
+  const int n = completequeue(done);
+  return std::vector<TArrivedMotion>(done, done + n);
+}
+
+void endmotions() {
+  TArrivedMotion done[typen::maxslots];
+  completequeue(done);
 }
 
 }  // namespace glu

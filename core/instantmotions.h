@@ -14,5 +14,8 @@ struct TArrivedMotion {
 
 // Completes every queued motion; the motions in the order they ended.
 std::vector<TArrivedMotion> finishmotions();
+// The same for a caller that does not look at the motions (the self-play's frames): nothing
+// is allocated for the list.
+void endmotions();
 
 }  // namespace glu

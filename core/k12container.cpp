@@ -116,12 +116,18 @@ void Tk12Container::clear() {
 
 void Tk12Container::readfromstack() {
   const typen::TSpieler& t = glu::stacks()[glu::kTableStack];
+  // Every rules step reads the table: the slots and melds are reached without their range
+  // checks once the count is known to fit (a count past the stack throws, as reading it would).
+  if (t.anz > typen::maxslots) (void)t.slot[t.anz];
+  const typen::TCardSlot* slot = t.slot.v;
+  typen::THand64* meld = melds.v;
   for (int i = 1; i <= t.anz; ++i) {
-    const int m = t.slot[i].pos.meldid;
-    const int p = t.slot[i].pos.meldplace;
+    const int m = slot[i - 1].pos.meldid;
+    const int p = slot[i - 1].pos.meldplace;
     if (m < 1 || m > maxmelds || p < 1 || p > 60) continue;
-    melds[m].k[p].tag = uint16_t(i);
-    if (melds[m].anz < p) melds[m].anz = int16_t(p);
+    typen::THand64& h = meld[m - 1];
+    h.k.v[p - 1].tag = uint16_t(i);
+    if (h.anz < p) h.anz = int16_t(p);
   }
 }
 
@@ -207,8 +213,8 @@ void Tk12Container::meldsofteam(int seat, THand& out) const {
   idstohand(ids, out);
 }
 
-void Tk12Container::meldtohand(int m, THand& out) const {
-  empty(out);
+// Meld m's cards into a set that is empty: meldtohand and meldhand.
+void Tk12Container::fillmeldhand(int m, THand& out) const {
   if (m <= 0) return;
   out.anz = int16_t(meldcards(m, &out.k[1]));
   out.owner = melds[m].owner;
@@ -224,6 +230,23 @@ int Tk12Container::meldcards(int m, TCard* out) const {
     out[i - 1] = TCard{c.rank, c.suit, uint16_t(slot)};
   }
   return meld.anz;
+}
+
+void Tk12Container::meldtohand(int m, THand& out) const {
+  empty(out);
+  fillmeldhand(m, out);
+}
+
+void Tk12Container::meldinto(int m, THand& out) const {
+  out.anz = 0;
+  out.owner = 0;
+  fillmeldhand(m, out);
+}
+
+THand Tk12Container::meldhand(int m) const {
+  THand out;
+  fillmeldhand(m, out);
+  return out;
 }
 
 void Tk12Container::meldcardsofseat(int seat, THand& out) const {

@@ -71,6 +71,11 @@ class Tk12Container : public TMeldImage {
   // The same cards into out[0..] (room for a meld's 64 cards), nothing else of a card set
   // cleared or written; their count. The computer players copy the table's melds often.
   int meldcards(int m, typen::TCard* out) const;
+  // The same as a new set (cleared once, where meldtohand clears the set it is given).
+  typen::THand meldhand(int m) const;
+  // The same into `out` without clearing what lies past the meld's cards, for a caller that
+  // reads the set only up to its count and its owner (a loop over melds with one set).
+  void meldinto(int m, typen::THand& out) const;
   // All cards of the seat's melds (in Gin Rummy with the cards laid beside them).
   void meldcardsofseat(int seat, typen::THand& out) const;
   // Takes place p out of meld m; an emptied meld leaves its side, the later ones move down.
@@ -117,6 +122,7 @@ class Tk12Container : public TMeldImage {
   void meldcardplace(int m, int p, typen::TCardPlace& out, bool flag, int v);
 
  private:
+  void fillmeldhand(int m, typen::THand& out) const;
   bool ownside(int seat) const;
   float cards(int i, bool layoff) const;
   float reduction(int i, int mode);

@@ -173,7 +173,7 @@ void handofone(TCard c, THand& out) {
   handaddk(out, c);
 }
 
-void handto25(THand h, THand25& out) {
+void handto25(const THand& h, THand25& out) {
   sys::checkrange(h.anz, 0, typen::maxhand25, "card count");
   clearhand25cards(out);
   out.owner = h.owner;
@@ -181,7 +181,7 @@ void handto25(THand h, THand25& out) {
   for (int i = 1; i <= h.anz; ++i) out.k[i] = TCard16(h.k[i].rank | (h.k[i].suit << 8));
 }
 
-void handto64(THand h, THand64& out) {
+void handto64(const THand& h, THand64& out) {
   sys::checkrange(h.anz, 0, typen::maxhand64, "card count");
   clearhand64cards(out);
   out.owner = h.owner;
@@ -189,14 +189,14 @@ void handto64(THand h, THand64& out) {
   for (int i = 1; i <= h.anz; ++i) out.k[i] = h.k[i];
 }
 
-void hand64tohand(THand64 h, THand& out) {
+void hand64tohand(const THand64& h, THand& out) {
   clearhandcards(out);
   out.owner = h.owner;
   out.anz = h.anz;
   for (int i = 1; i <= h.anz; ++i) out.k[i] = h.k[i];
 }
 
-void hand25tohand(THand25 h, THand& out) {
+void hand25tohand(const THand25& h, THand& out) {
   clearhandcards(out);
   out.owner = h.owner;
   out.anz = h.anz;
@@ -254,18 +254,34 @@ void insertcard(THand& h, TCard c, int pos) {
   ++h.anz;
 }
 
-void addall(THand& a, THand b) {
+void addall(THand& a, const THand& b) {
+  // A set added to itself adds the cards it held before.
+  if (&a == &b) {
+    const THand copy = b;
+    addall(a, copy);
+    return;
+  }
   for (int i = 1; i <= b.anz; ++i) handaddk(a, b.k[i]);
 }
 
-void addall64(THand64& a, THand64 b) {
+void addall64(THand64& a, const THand64& b) {
+  if (&a == &b) {
+    const THand64 copy = b;
+    addall64(a, copy);
+    return;
+  }
   // Checked before anything is copied, so a set never holds more than it can.
   sys::checkrange(a.anz + b.anz, 0, typen::maxhand64, "card count");
   for (int i = 1; i <= b.anz; ++i) a.k[a.anz + i] = b.k[i];
   a.anz = int16_t(a.anz + b.anz);
 }
 
-void addall64b(THand64& a, THand64 b) {
+void addall64b(THand64& a, const THand64& b) {
+  if (&a == &b) {
+    const THand64 copy = b;
+    addall64b(a, copy);
+    return;
+  }
   for (int i = 1; i <= b.anz; ++i) handaddk64(a, b.k[i]);
 }
 

@@ -69,10 +69,10 @@ const TCardRules& cardrules();
 TCard makecard(int rank, int suit);
 void swapcards(TCard& a, TCard& b);
 void handofone(TCard c, THand& out);
-void handto25(THand h, THand25& out);     // at most 25 cards
-void handto64(THand h, THand64& out);     // at most 64 cards
-void hand64tohand(THand64 h, THand& out);
-void hand25tohand(THand25 h, THand& out);
+void handto25(const THand& h, THand25& out);     // at most 25 cards
+void handto64(const THand& h, THand64& out);     // at most 64 cards
+void hand64tohand(const THand64& h, THand& out);
+void hand25tohand(const THand25& h, THand& out);
 void tagbyindex(THand& h);
 // Tags every card of hdst with the index of its partner in hsrc, each index used once.
 void xassignfromto(THand hsrc, THand& hdst);
@@ -87,9 +87,9 @@ void handaddk64(THand64& h, TCard c);
 void handaddk25(THand25& h, TCard16 c);
 inline void handaddk25b(THand25& h, TCard16 c) { handaddk25(h, c); }
 void insertcard(THand& h, TCard c, int pos);  // pos 1..anz+1
-void addall(THand& a, THand b);
-void addall64(THand64& a, THand64 b);     // the total must stay within 64
-void addall64b(THand64& a, THand64 b);
+void addall(THand& a, const THand& b);
+void addall64(THand64& a, const THand64& b);     // the total must stay within 64
+void addall64b(THand64& a, const THand64& b);
 
 // --- removing ------------------------------------------------------------------------------
 

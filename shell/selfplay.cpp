@@ -421,7 +421,7 @@ bool TRun::playgame() {
     }
     if (options.randomseat) run.clicker.frame();
     cg().step();
-    glu::finishmotions();
+    glu::endmotions();
   }
   r.clicks = run.clicker.clicks();
   r.timeouts = run.clicker.timeouts();

@@ -26,13 +26,18 @@ constexpr uint8_t phPile = 3;
 constexpr uint16_t plantagforced = 777;
 
 // The block is read in the planners' inner loops: inline.
-inline central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
+[[gnu::always_inline]] inline central::TCanastaBlock& block() { return central::cgblock<central::TCanastaBlock>(); }
 
 // --- cards ---
-bool iswildcard(TCard c);
-bool isredthree(TCard c);
-bool isblackthree(TCard c);
-bool isstopcard(TCard c);
+// Asked card by card in every loop of the planners and the rules: inline.
+inline bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
+inline bool isredthree(TCard c) {
+  return c.rank == typen::r3 && (c.suit == typen::sHearts || c.suit == typen::sDiamonds);
+}
+inline bool isblackthree(TCard c) {
+  return c.rank == typen::r3 && (c.suit == typen::sClubs || c.suit == typen::sSpades);
+}
+inline bool isstopcard(TCard c) { return iswildcard(c) || isblackthree(c); }
 int cardpoints(TCard c);
 
 // --- card sets ---
@@ -50,6 +55,7 @@ class TRankCount {
 };
 // The cards' points; 0 for a set that begins with a red three.
 int setpoints(const THand& h);
+int setpoints(const typen::THand64& h);
 bool samerank(const THand& h);
 bool isvalidmeld(const THand& h, int ignored = 0);
 // The set with card c added behind it is a valid meld (no card set is built for the test).
@@ -67,7 +73,8 @@ bool meldiscanasta(int m);
 
 // --- seats and sides ---
 int playercount();
-bool teammode();
+// Asked in the side tests of every planner step: inline.
+inline bool teammode() { return block().teamplay != 0; }
 bool sameteam(int a, int b);
 // The side number of a seat: its team in team play, else the seat.
 int sideof(int seat);
@@ -117,6 +124,14 @@ void plantotals(TPlan& p);
 // the entries in use (the result is the same as assigning a new plan or the other one).
 void clearplan(TPlan& p);
 void copyplan(TPlan& to, const TPlan& from);
+// The planners' working plans, kept with the world: a plan has room for 60 entries (16 KB),
+// and a new one zeroed for every meld step cost more than the step's planning. Each planner
+// empties its plan (clearplan) before it fills it, which leaves it as a new plan would be; the
+// plans of one step are separate ones, as a plan made inside another's making is.
+struct TPlanScratch {
+  TPlan goout, minimal, most, frozen, frozenrest, pile;
+};
+TPlanScratch& planscratch();
 void planorderlayoffs(TPlan& p);
 TCard topdiscard();
 

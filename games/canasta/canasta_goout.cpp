@@ -41,6 +41,26 @@ void addwild(const THand& hand, THand& out, int upto) {
       if (hand.k[i].rank == rank) skat_1::handaddk(out, hand.k[i]);
 }
 
+// canastabyrank and minmeldbyrank into a set that is still empty (a new one: the planners
+// make one for each try, and clearing it twice cost as much as the search).
+void fillcanasta(const THand& hand, int rank, THand& out) {
+  if (rank != typen::r2 && rank != typen::rJoker)
+    for (int i = 1; i <= hand.anz; ++i)
+      if (hand.k[i].rank == rank) skat_1::handaddk(out, hand.k[i]);
+  addwild(hand, out, 7);
+}
+
+void fillminmeld(const THand& hand, int rank, int suit, THand& out) {
+  int first = 0;
+  if (suit > 0)
+    for (int i = 1; i <= hand.anz && first == 0; ++i)
+      if (hand.k[i].rank == rank && hand.k[i].suit == suit) first = i;
+  if (first != 0) skat_1::handaddk(out, hand.k[first]);
+  for (int i = 1; i <= hand.anz && out.anz < 3; ++i)
+    if (i != first && hand.k[i].rank == rank) skat_1::handaddk(out, hand.k[i]);
+  addwild(hand, out, 3);
+}
+
 // Takes each card of the set out of h once: the card with the same tag first.
 void takeout(THand& h, const THand& set) {
   for (int s = 1; s <= set.anz; ++s) {
@@ -91,7 +111,7 @@ void addlayoffs(TPlan& p, const THand& cards, int target, int index) {
 // --- the going-out plan ------------------------------------------------------------------
 
 struct GoOut {
-  explicit GoOut(TPlan& out) : plan(out) {}
+  GoOut(TPlan& out, const THand& hand) : h(hand), plan(out) {}
   int seat = 0;
   THand h;  // the cards still to place
   TPlan& plan;  // built in the caller's plan
@@ -134,7 +154,7 @@ void canastafirst(GoOut& k) {
     return;
   }
   THand set;
-  canastabyrank(k.h, best, set);
+  fillcanasta(k.h, best, set);
   if (!iscanasta(set)) {
     k.failed = true;
     return;
@@ -146,6 +166,9 @@ void canastafirst(GoOut& k) {
 // Melds of three of a rank, while more than three cards are left.
 void groupthrees(GoOut& k, int round) {
   TRankCount count(k.h);
+  // One set for every try: only its cards up to its count are read, and a new one cleared
+  // for each card cost a fifth of the planner's time.
+  THand set;
   for (int i = 1; i <= k.h.anz && k.h.anz > 3;) {
     const TCard c = k.h.k[i];
     if (iswildcard(c) || count.of(c.rank) < 3 || (round <= 2 && c.rank == typen::r3) ||
@@ -153,8 +176,8 @@ void groupthrees(GoOut& k, int round) {
       ++i;
       continue;
     }
-    THand set;
-    minmeldbyrank(k.h, c.rank, 0, set);
+    set.anz = 0;
+    fillminmeld(k.h, c.rank, 0, set);
     if (!isvalidmeld(set)) {
       ++i;
       continue;
@@ -184,6 +207,7 @@ void joinentries(GoOut& k) {
 // Pairs with a wild card.
 void groupthreeswithwild(GoOut& k, int round) {
   TRankCount count(k.h);
+  THand set;  // as in groupthrees
   for (int i = 1; i <= k.h.anz;) {
     const TCard c = k.h.k[i];
     if (iswildcard(c) || count.of(c.rank) != 2 || (round == 1 && c.rank == typen::r3) ||
@@ -191,8 +215,8 @@ void groupthreeswithwild(GoOut& k, int round) {
       ++i;
       continue;
     }
-    THand set;
-    minmeldbyrank(k.h, c.rank, 0, set);
+    set.anz = 0;
+    fillminmeld(k.h, c.rank, 0, set);
     if (set.anz != 3 || !isvalidmeld(set)) {
       ++i;
       continue;
@@ -207,8 +231,9 @@ void groupthreeswithwild(GoOut& k, int round) {
 void layoffrest(GoOut& k) {
   gtool::sorthand(k.h, 1, k.h.anz, 1);
   const central::TMeldIds ids = sidemeldids(k.seat);
+  THand meld;  // read up to its count
   for (int m = 0; m < ids.anz; ++m) {
-    THand meld = meldcards(ids.id[m]);
+    central::k12().meldinto(ids.id[m], meld);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     for (int i = 1; i <= k.h.anz;) {
       const TCard c = k.h.k[i];
@@ -251,22 +276,12 @@ void threeslast(TPlan& p) {
 
 void canastabyrank(const THand& hand, int rank, THand& out) {
   out = THand{};
-  if (rank != typen::r2 && rank != typen::rJoker)
-    for (int i = 1; i <= hand.anz; ++i)
-      if (hand.k[i].rank == rank) skat_1::handaddk(out, hand.k[i]);
-  addwild(hand, out, 7);
+  fillcanasta(hand, rank, out);
 }
 
 void minmeldbyrank(const THand& hand, int rank, int suit, THand& out) {
   out = THand{};
-  int first = 0;
-  if (suit > 0)
-    for (int i = 1; i <= hand.anz && first == 0; ++i)
-      if (hand.k[i].rank == rank && hand.k[i].suit == suit) first = i;
-  if (first != 0) skat_1::handaddk(out, hand.k[first]);
-  for (int i = 1; i <= hand.anz && out.anz < 3; ++i)
-    if (i != first && hand.k[i].rank == rank) skat_1::handaddk(out, hand.k[i]);
-  addwild(hand, out, 3);
+  fillminmeld(hand, rank, suit, out);
 }
 
 TCard cardtocanasta(const THand& meld, const THand& hand) {
@@ -350,10 +365,9 @@ int seatstrength(int seat) {
 void fertigzug(int seat, const THand& hand, TCard f, TPlan& out, bool due) {
   const central::TCanastaBlock& b = block();
   clearplan(out);
-  GoOut k(out);
+  GoOut k(out, hand);
   k.seat = seat;
   sideranks(seat, k.side);
-  k.h = hand;
   skat_1::tagbyindex(k.h);
   if (f.rank != 0) {
     int at = 0;
@@ -495,7 +509,7 @@ MinMeld buildminimal(int seat, const THand& hand, TCard f, bool keepwild, bool j
       k.need -= setpoints(one);
     } else {
       THand set;
-      minmeldbyrank(h, f.rank, f.suit, set);
+      fillminmeld(h, f.rank, f.suit, set);
       plannewmeld(k.plan, set, 0);
       takeout(h, set);
       k.target = k.plan.count;

@@ -57,7 +57,7 @@ void recordslots(central::TGameHooks& h) {
 void recordrules(central::TGameHooks& h) {
   h.wildcard = iswildcard;
   h.validmeld = [](const THand& m) { return isvalidmeld(m); };
-  h.meldpoints = setpoints;
+  h.meldpoints = [](const THand& m) { return setpoints(m); };
   h.sameteam = sameteam;
   h.teammode = teammode;
   // The meld table lays the melds out for the view from the side.

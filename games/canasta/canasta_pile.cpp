@@ -20,34 +20,39 @@ int count(int n) { return glu::stacks()[n].anz; }
 // The cards left after using the top card are enough: two or more, or fewer with a canasta.
 bool enoughleft(int left, int seat) { return left >= 2 || (left >= 0 && hascanasta(seat)); }
 
+// The seat's hand as handof reads it (no hand for a seat outside 1..6), for the counts below.
+const typen::TSpieler* handstack(int seat) { return seat >= 1 && seat <= 6 ? &glu::stacks()[seat] : nullptr; }
+
 }  // namespace
 
 bool haspair(int seat, int rank) {
-  if (rank == 0) return false;
-  const THand h = handof(seat);
+  const typen::TSpieler* h = handstack(seat);
+  if (rank == 0 || !h) return false;
   int n = 0;
-  for (int i = 1; i <= h.anz; ++i) n += h.k[i].rank == rank ? 1 : 0;
+  for (int i = 1; i <= h->anz; ++i) n += h->slot[i].card.rank == rank ? 1 : 0;
   return n >= 2;
 }
 
 bool cantakewith(int seat, TCard t, int m) {
   if (t.rank == 0 || count(pile) == 0) return false;
-  const THand h = handof(seat);
+  const typen::TSpieler* hand = handstack(seat);
+  const int held = hand ? hand->anz : 0;
   int same = 0, wild = 0;
-  for (int i = 1; i <= h.anz; ++i) {
-    same += h.k[i].rank == t.rank ? 1 : 0;
-    wild += iswildcard(h.k[i]) ? 1 : 0;
+  for (int i = 1; i <= held; ++i) {
+    same += hand->slot[i].card.rank == t.rank ? 1 : 0;
+    wild += iswildcard(hand->slot[i].card) ? 1 : 0;
   }
-  const int left = h.anz - 2 + m;
+  const int left = held - 2 + m;
   if (same >= 2 && enoughleft(left, seat)) return true;
   if (same == 1 && wild >= 1 && enoughleft(left, seat)) return true;
   const central::TMeldIds ids = sidemeldids(seat);
+  THand meld;  // read up to its count
   for (int i = 0; i < ids.anz; ++i) {
-    THand meld = meldcards(ids.id[i]);
+    central::k12().meldinto(ids.id[i], meld);
     if (meld.anz == 0 || isredthree(meld.k[1])) continue;
     skat_1::handaddk(meld, t);
     if (!isvalidmeld(meld)) continue;
-    const int rest = h.anz + m;
+    const int rest = held + m;
     if (rest >= 2 || (rest == 1 && (hascanasta(seat) || iscanasta(meld)))) return true;
   }
   return false;
@@ -76,7 +81,7 @@ void frozenplan(int seat, TPlan& out) {
   central::TCanastaBlock& b = block();
   const int minimum = b.minpoints;
   b.minpoints = 0;
-  TPlan more;
+  TPlan& more = planscratch().frozenrest;
   maxplan(seat, rest, TCard{}, more, true);
   b.minpoints = minimum;
   // The planner tags each card with its place in the set it was given.

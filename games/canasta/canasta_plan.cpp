@@ -110,9 +110,10 @@ void naturalmelds(Work& k, TCard f) {
   // Each rank is visited once and only its own cards leave (or come back): the counts of the
   // start hold for every rank when it is visited.
   const TRankCount count(k.h);
+  // One set for every rank (takerank empties it): only its cards up to its count are read.
+  THand set;
   for (int rank = typen::r7; rank <= typen::r6; ++rank) {
     if (rank == typen::r2 || count.of(rank) < 3 || k.side.of(rank) != 0) continue;
-    THand set;
     skat_1::takerank(k.h, rank, set);
     const bool forced = f.rank == rank && pin(k, set);
     if (!addentry(k.plan, set, 0, 0)) {
@@ -155,6 +156,7 @@ void wildpairs(Work& k) {
                                         {typen::r7, typen::r4, typen::r5, typen::r6}};
   // A pair leaves the hand whole: the counts of the start hold for the ranks still in it.
   const TRankCount count(k.h);
+  THand set;  // emptied by takerank for each pair
   for (const auto& ranks : classes)
     for (int i = 1; i <= k.h.anz;) {
       const int rank = k.h.k[i].rank;
@@ -165,7 +167,6 @@ void wildpairs(Work& k) {
         ++i;
         continue;
       }
-      THand set;
       skat_1::takerank(k.h, rank, set);
       skat_1::handaddk(set, skat_1::removeat(k.w, k.w.anz));
       addentry(k.plan, set, 0, 0);
@@ -213,8 +214,9 @@ void layoffs(Work& k) {
   skat_1::addall(k.r, k.w);
   k.layoffphase = true;
   const central::TMeldIds ids = sidemeldids(k.seat);
+  THand meld;  // read up to its count
   for (int m = 0; m < ids.anz; ++m) {
-    THand meld = meldcards(ids.id[m]);
+    central::k12().meldinto(ids.id[m], meld);
     for (int i = 1; i <= k.r.anz;) {
       if (k.r.anz < 2 || stuck(k)) break;
       const TCard c = k.r.k[i];
@@ -329,6 +331,8 @@ void clearplan(TPlan& p) {
   p.total = 0;
 }
 
+TPlanScratch& planscratch() { return central::world().part<TPlanScratch>(); }
+
 void copyplan(TPlan& to, const TPlan& from) {
   if (&to == &from) return;
   for (int e = from.count + 1; e <= to.count; ++e) to.entry[e] = {};
@@ -340,7 +344,7 @@ void copyplan(TPlan& to, const TPlan& from) {
 void plantotals(TPlan& p) {
   p.total = 0;
   for (int e = 1; e <= p.count; ++e) {
-    p.entry[e].points = int16_t(setpoints(handof64(p.entry[e].cards)));
+    p.entry[e].points = int16_t(setpoints(p.entry[e].cards));
     p.total += p.entry[e].points;
   }
 }

@@ -11,11 +11,6 @@ namespace canasta {
 
 // --- cards -------------------------------------------------------------------------------
 
-bool iswildcard(TCard c) { return c.rank == typen::r2 || c.rank == typen::rJoker; }
-bool isredthree(TCard c) { return c.rank == typen::r3 && (c.suit == typen::sHearts || c.suit == typen::sDiamonds); }
-bool isblackthree(TCard c) { return c.rank == typen::r3 && (c.suit == typen::sClubs || c.suit == typen::sSpades); }
-bool isstopcard(TCard c) { return iswildcard(c) || isblackthree(c); }
-
 int cardpoints(TCard c) {
   switch (c.rank) {
     case typen::r7:
@@ -149,12 +144,21 @@ void TRankCount::recount() {
 
 int TRankCount::of(int rank) const { return rank >= 0 && rank < 16 ? n_[rank] : skat_1::countrank(h_, rank); }
 
-int setpoints(const THand& h) {
+namespace {
+
+template <class H>
+int pointsof(const H& h) {
   if (h.anz > 0 && isredthree(h.k[1])) return 0;
   int sum = 0;
   for (int i = 1; i <= h.anz; ++i) sum += cardpoints(h.k[i]);
   return sum;
 }
+
+}  // namespace
+
+int setpoints(const THand& h) { return pointsof(h); }
+
+int setpoints(const typen::THand64& h) { return pointsof(h); }
 
 bool samerank(const THand& h) { return factssamerank(factsof(runof(h), h.anz)); }
 
@@ -188,11 +192,7 @@ int tablemeldrank(int m) {
   return rankofrun(run, run.meld.anz);
 }
 
-THand meldcards(int m) {
-  THand h;
-  central::k12().meldtohand(m, h);
-  return h;
-}
+THand meldcards(int m) { return central::k12().meldhand(m); }
 
 bool meldiscanasta(int m) {
   // A canasta holds seven cards or more: a smaller meld is not read.
@@ -204,8 +204,6 @@ bool meldiscanasta(int m) {
 // --- seats and sides ---------------------------------------------------------------------
 
 int playercount() { return glu::playercount(); }
-
-bool teammode() { return block().teamplay != 0; }
 
 int sideof(int seat) {
   if (seat < 1 || seat > 6) return seat;
@@ -223,10 +221,31 @@ THand sidemelds(int seat) {
   return ids;
 }
 
+// The ids of the side's melds as the meld table's meldidsofteam answers them under Canasta's
+// rules (the seat's own melds, or its team's), read without asking the game's records for
+// the rules each time: the planners ask for them in their inner loops.
 central::TMeldIds sidemeldids(int seat) {
-  central::TMeldIds ids;
-  central::k12().meldidsofteam(seat, ids);
-  return ids;
+  const central::Tk12Container& k = central::k12();
+  central::TMeldIds out;
+  out.anz = 0;
+  const auto add = [&out](int id) { out.id[out.anz++] = uint8_t(id); };
+  if (!teammode()) {
+    if (seat == 1 || sameteam(1, seat)) {
+      for (int m = 1; m <= k.count1; ++m) add(m);
+      return out;
+    }
+    for (int m = central::ownmelds + 1; m <= central::ownmelds + k.count2; ++m)
+      if (k.melds[m].owner == seat) add(m);
+    return out;
+  }
+  const central::TCanastaBlock& b = block();
+  const auto teamof = [&b](int s) { return s >= 1 && s <= 6 ? int(b.team[s]) : -1; };
+  const int t = teamof(seat);
+  if (teamof(1) == t)
+    for (int m = 1; m <= k.count1; ++m) add(m);
+  for (int m = central::ownmelds + 1; m <= central::ownmelds + k.count2; ++m)
+    if (teamof(k.melds[m].owner) == t) add(m);
+  return out;
 }
 
 int meldsize(int m) { return m <= 0 ? 0 : central::k12().melds[m].anz; }
@@ -236,8 +255,7 @@ bool hascanasta(int seat) {
   if (side < 1 || side > 6) return false;
   central::TCanastaBlock& b = block();
   b.sidecanasta[side] = 0;
-  central::TMeldIds ids;
-  central::k12().meldidsofteam(seat, ids);
+  const central::TMeldIds ids = sidemeldids(seat);
   for (int i = 0; i < ids.anz; ++i)
     if (meldiscanasta(ids.id[i])) b.sidecanasta[side] = 1;
   return b.sidecanasta[side] != 0;
@@ -252,8 +270,7 @@ bool activefirstmelddue() { return firstmelddue(central::cg().gs.akspieler); }
 
 void sideranks(int seat, TSideRanks& out) {
   out = TSideRanks{};
-  central::TMeldIds ids;
-  central::k12().meldidsofteam(seat, ids);
+  const central::TMeldIds ids = sidemeldids(seat);
   // The last meld of a rank answers, as the scan of sidemeldbyrank found it.
   for (int i = 0; i < ids.anz; ++i) out.meld[tablemeldrank(ids.id[i])] = ids.id[i];
 }

@@ -32,7 +32,11 @@ std::string checkcards() {
   const int packs = block().packs;
   if (cards != 54 * packs) return "Karten: " + std::to_string(cards) + " statt " + std::to_string(54 * packs);
   int melded = 0;
-  for (int m = 1; m <= central::maxmelds; ++m) melded += meldcards(m).anz;
+  THand meld;
+  for (int m = 1; m <= central::maxmelds; ++m) {
+    central::k12().meldinto(m, meld);
+    melded += meld.anz;
+  }
   if (melded != held(table))
     return "Meldungen: " + std::to_string(melded) + " Karten, auf dem Tisch " + std::to_string(held(table));
   return "";

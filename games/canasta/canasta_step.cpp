@@ -75,9 +75,13 @@ void movetonext() {
 // The seat's red threes as the selection, tagged with their places.
 THand redthrees(int seat) {
   THand out;
-  const THand h = handof(seat);
-  for (int i = 1; i <= h.anz; ++i)
-    if (isredthree(h.k[i])) skat_1::handaddk(out, h.k[i]);
+  if (seat < 1 || seat > 6) return out;
+  const typen::TSpieler& h = stackof(seat);
+  for (int i = 1; i <= h.anz; ++i) {
+    TCard c = h.slot[i].card;
+    c.tag = uint16_t(i);
+    if (isredthree(c)) skat_1::handaddk(out, c);
+  }
   return out;
 }
 
@@ -174,7 +178,7 @@ void prepareturn() {
   b.maxplanpoints = b.maxplan.total;
   // A frozen pile is judged by the plan the turn can play once its top card lies with the pair.
   if (b.haspair && (count(seat) >= 3 || count(pile) >= 2)) {
-    TPlan frozen;
+    TPlan& frozen = planscratch().frozen;
     frozenplan(seat, frozen);
     if (frozen.count > 0) b.pairplanpoints = frozen.total;
   }

@@ -50,8 +50,7 @@ void note(const std::string& text) { sys::report("canastaki: Spieler " + std::to
 
 // The cards of the set, tagged with their places in the seat's hand; false when one is missing.
 bool inhand(THand& sel, int seat) {
-  const THand hand = cn::handof(seat);
-  THand used = hand;
+  THand used = cn::handof(seat);
   for (int i = 1; i <= sel.anz; ++i) {
     const int at = skat_1::indexof(used, sel.k[i]);
     if (at == 0) return false;
@@ -105,7 +104,7 @@ void postfinished() {
 
 void activate(const cn::TPlan& p, int kind) {
   central::TCanastaBlock& b = cn::block();
-  b.aiplan = p;
+  cn::copyplan(b.aiplan, p);
   b.planactive = 1;
   b.planstep = 0;
   b.plankind = kind;
@@ -197,8 +196,9 @@ bool playcanasta(int seat, const TAnalysis& a) {
 // A card that brings one of the side's melds toward a canasta.
 bool playtowardcanasta(int seat, const THand& hand) {
   const central::TMeldIds ids = cn::sidemeldids(seat);
+  THand meld;  // read up to its count
   for (int m = 0; m < ids.anz; ++m) {
-    const THand meld = cn::meldcards(ids.id[m]);
+    central::k12().meldinto(ids.id[m], meld);
     const TCard c = cn::cardtocanasta(meld, hand);
     if (c.rank == 0 || !(hand.anz > 2 || (hand.anz == 2 && meld.anz == 6))) continue;
     THand sel;
@@ -237,7 +237,7 @@ bool pileusable(int seat) {
     forced = TCard{};
     b.minpoints = std::max(0, minimum - automatic);
   }
-  cn::TPlan plan;
+  cn::TPlan& plan = cn::planscratch().pile;
   cn::maxplan(seat, all, forced, plan, false);
   b.minpoints = minimum;
   if (plan.count == 0 && automatic < minimum) return false;
@@ -296,7 +296,7 @@ void meldstep(int seat) {
   const THand hand = cn::handof(seat);
   const bool due = cn::firstmelddue(seat);
   const TCard forced = b.kartenzwang;
-  cn::TPlan out;
+  cn::TPlan& out = cn::planscratch().goout;
   cn::fertigzug(seat, hand, forced, out, due);
   if (out.count > 0 && forced.rank != 0 && !holdsforced(out, forced)) {
     gtool::warn("ACHTUNG! Logikfehler: Spieler " + std::to_string(seat) + " fertigzug: Zwangkarte nicht verbaut!");
@@ -309,13 +309,13 @@ void meldstep(int seat) {
   if (cn::seatstrength(seat) >= 2 && !b.planactive && out.count > 0) activate(out, kindout);
   const bool must = b.turnpoints < b.minpoints && b.drawsource != cn::stock;
   if (must && !b.planactive) {
-    cn::TPlan minimal;
+    cn::TPlan& minimal = cn::planscratch().minimal;
     cn::minzug2(seat, hand, forced, minimal);
     if (minimal.count > 0) activate(minimal, kindminimal);
   }
   const TAnalysis a = analysehand();
   if (!must && forced.rank == 0 && !b.planactive && a.urgency > 9) {
-    cn::TPlan most;
+    cn::TPlan& most = cn::planscratch().most;
     cn::maxplan(seat, hand, TCard{}, most, false);
     if (most.count > 0 && endswithoutcanasta(most, seat))
       gtool::warn("ACHTUNG! Logikfehler: Spieler " + std::to_string(seat) + " maxzug zum Beenden ohne Canasta!");
@@ -344,7 +344,7 @@ void planfirstmeld() {
   central::TCanastaBlock& b = cn::block();
   const int seat = cg().gs.akspieler;
   if (b.drawsource == cn::stock || b.turnpoints >= b.minpoints || b.planactive) return;
-  cn::TPlan minimal;
+  cn::TPlan& minimal = cn::planscratch().minimal;
   cn::minzug2(seat, cn::handof(seat), b.kartenzwang, minimal);
   if (minimal.count > 0) activate(minimal, kindminimal);
 }

@@ -208,7 +208,15 @@ int urgency(int seat) {
 TAnalysis analysehand() {
   const int seat = cg().gs.akspieler;
   TAnalysis a;
-  a.hand = cn::handof(seat);
+  // The hand as handof reads it, into the analysis' own new set.
+  if (validseat(seat)) {
+    const typen::TSpieler& s = glu::stacks()[seat];
+    for (int i = 1; i <= s.anz; ++i) {
+      TCard c = s.slot[i].card;
+      c.tag = uint16_t(i);
+      skat_1::handaddk(a.hand, c);
+    }
+  }
   for (int i = 1; i <= a.hand.anz; ++i) {
     a.twos += a.hand.k[i].rank == typen::r2 ? 1 : 0;
     a.jokers += a.hand.k[i].rank == typen::rJoker ? 1 : 0;

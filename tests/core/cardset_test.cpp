@@ -162,6 +162,16 @@ TEST_F(Cards, Addall64KeepsWithinItsCapacity) {
   addall64b(a, b);
   EXPECT_EQ(show(a), "7c 8c 9c Jc 9c Jc");
 
+  // A set added to itself adds the cards it held before, once.
+  THand self = hand("7c 8c");
+  addall(self, self);
+  EXPECT_EQ(show(self), "7c 8c 7c 8c");
+  THand64 self64 = hand<THand64>("9c Jc");
+  addall64(self64, self64);
+  EXPECT_EQ(show(self64), "9c Jc 9c Jc");
+  addall64b(self64, self64);
+  EXPECT_EQ(show(self64), "9c Jc 9c Jc 9c Jc 9c Jc");
+
   THand64 big;
   big.anz = 60;
   EXPECT_THROW(addall64(big, hand<THand64>("Ac Kc Qc Jc Tc")), sys::RangeError);

@@ -90,6 +90,45 @@ TEST_F(Melds, RanksPointsAndCanastas) {
   for (const char* c : {"3h", "3d", "Kc"}) EXPECT_FALSE(canasta::isstopcard(cardtest::C(c))) << c;
 }
 
+// The side's meld ids the planners read (canasta::sidemeldids) are those of the meld table's
+// own question for every seat, seats of four and six, alone and in teams, and the meld cards
+// read into one set for a loop (meldinto) or as a new set (meldhand) are meldtohand's.
+TEST_F(Melds, TheSidesMeldsAreTheMeldTablesForEverySeating) {
+  const auto list = [](const central::TMeldIds& ids) {
+    std::string s;
+    for (int i = 0; i < ids.anz; ++i) s += std::to_string(ids.id[i]) + " ";
+    return s;
+  };
+  for (const int players : {4, 6})
+    for (const bool team : {false, true}) {
+      fresh(players);
+      if (team) teams();
+      for (int owner = 1; owner <= players; ++owner) laymeld(owner, owner % 2 ? "Kc Kh Ks" : "5c 5h 2s");
+      laymeld(2, "9c 9h 9s 9d");
+      for (int seat = 0; seat <= players + 1; ++seat) {
+        central::TMeldIds table;
+        central::k12().meldidsofteam(seat, table);
+        EXPECT_EQ(list(canasta::sidemeldids(seat)), list(table))
+            << players << " seats, " << (team ? "teams" : "alone") << ", seat " << seat;
+      }
+      typen::THand into = hand("Ac Ac Ac Ac Ac Ac Ac Ac");
+      for (int m = 0; m <= central::maxmelds; ++m) {
+        typen::THand want;
+        central::k12().meldtohand(m, want);
+        central::k12().meldinto(m, into);
+        const typen::THand made = central::k12().meldhand(m);
+        ASSERT_EQ(into.anz, want.anz) << "meld " << m;
+        EXPECT_EQ(into.owner, want.owner) << "meld " << m;
+        EXPECT_EQ(made.owner, want.owner) << "meld " << m;
+        for (int i = 1; i <= want.anz; ++i) {
+          EXPECT_TRUE(into.k[i].exactly(want.k[i])) << "meld " << m << " card " << i;
+          EXPECT_TRUE(made.k[i].exactly(want.k[i])) << "meld " << m << " card " << i;
+        }
+        EXPECT_EQ(made.k[want.anz + 1].rank, 0) << "a new set is empty past its cards";
+      }
+    }
+}
+
 TEST_F(Melds, CanmeldKeepsBlackThreesForGoingOutAndACardToDiscard) {
   cg().gs.akspieler = 2;
   // Black threes only when no more than one card stays.
