@@ -238,9 +238,38 @@ class Player {
     return false;
   }
 
+  // Gin Rummy's points left in a hand once its best melds are laid, and the card of the most
+  // such points discarded (a hand of eleven after a draw).
+  static int deadwood(const std::vector<HandCard>& hand, bool discard) {
+    std::set<int> inmeld;
+    for (const Meld& m : bestmelds(hand, true))
+      for (int k : m) inmeld.insert(k);
+    int left = 0, most = 0;
+    for (const HandCard& c : hand)
+      if (!inmeld.count(c.index)) left += ginpoints(c), most = std::max(most, ginpoints(c));
+    return left - (discard ? most : 0);
+  }
+
+  // Gin Rummy: the pile's card is worth taking when it leaves fewer points after the discard
+  // than the hand holds now. So seat 1 comes to a knock within a hand or two, not by luck of
+  // the stock over eight.
+  bool pileworthit(const Screen& s) const {
+    if (!gin_) return false;
+    for (const windowtest::SeatCard& c : s.pilecards) {
+      if (c.stack != 13) continue;
+      std::vector<HandCard> more = s.cards;
+      HandCard up;
+      up.index = 1000, up.rank = c.rank, up.suit = c.suit;
+      more.push_back(up);
+      return deadwood(more, true) < deadwood(s.cards, false);
+    }
+    return false;
+  }
+
   bool draw(const Screen& s, windowtest::Pace& pace) {
-    // The stock first, the pile the next time, then the stock again.
-    const int want = p_.talon == 0 || p_.pile > 0 ? 11 : 13;
+    // The stock first, the pile the next time, then the stock again, or the pile where its
+    // card helps.
+    const int want = (p_.talon == 0 || p_.pile > 0) && !pileworthit(s) ? 11 : 13;
     std::optional<windowtest::SeatCard> card;
     for (const windowtest::SeatCard& c : s.pilecards)
       if (c.stack == want || (!card && (c.stack == 11 || c.stack == 13))) card = c.stack == want || !card ? c : card;

@@ -23,6 +23,7 @@ TEST(SchnapsenWindow, TheMainMenuStartsSchnapsenAndTheHumanPlaysToTheResultList)
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: ctest runs this test on an Xvfb server of its own";
   windowtest::EditionRun run("schnapsen", std::chrono::minutes(20));
   ASSERT_TRUE(run.started()) << run.failure;
+  run.hand.aimrest = true;
   bool sixtysix = false, closed = false;
   int results = 0, turns = 0;
   // A deal whose talon the computer closes, or whose hand never lies under the pointer's

@@ -588,6 +588,23 @@ bool HandPlayer::restsoncard(const Screen& s) const {
   return over;
 }
 
+bool HandPlayer::aimatmiddle(const Screen& s) {
+  if (!aimrest || s.cards.empty()) return false;
+  std::vector<const HandCard*> middle;
+  for (const HandCard& c : s.cards) {
+    if (!c.allowed) return false;
+    const int w = (c.x1 - c.x0) / 4, h = (c.y1 - c.y0) / 4;
+    if (c.px > c.x0 + w && c.px < c.x1 - w && c.py > c.y0 + h && c.py < c.y1 - h) middle.push_back(&c);
+  }
+  if (middle.empty()) return false;
+  const HandCard& c = *middle[size_t(slot_++) % middle.size()];
+  // The pointer standing there already made no move for the program to see: one pixel aside
+  // stays in the middle.
+  const bool there = s.left + s.pointerx == c.px && s.top + s.pointery == c.py;
+  movepointer(c.px + (there ? 1 : 0), c.py);
+  return true;
+}
+
 void HandPlayer::step(const Screen& s, Pace& pace) {
   if (refused_) --played;
   const bool rests = restsoncard(s);
@@ -603,7 +620,7 @@ void HandPlayer::step(const Screen& s, Pace& pace) {
   }
   waits_ = 0;
   if (s.hover == 0 || refused_) {
-    pointathand(s, slot_);
+    if (refused_ || !aimatmiddle(s)) pointathand(s, slot_);
     refused_ = false;
     pace.acted(s);
     return;

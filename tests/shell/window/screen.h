@@ -194,6 +194,10 @@ bool errorbox(const Screen& s);
 // move once the hand is laid out again: the player waits for that (the pace's patience)
 // before it moves the pointer. `resting` counts the cards played so, `missed` the turns on
 // which no card came up under the resting pointer.
+// With `aimrest` set, the pointer goes onto the middle of a card whenever the rules allow
+// every card of the hand, so that the next hand of as many cards lays a card under it: a
+// test that asks for a resting click gets a chance at every such turn, not by luck of the
+// card it tried.
 class HandPlayer {
  public:
   // The human may play a card on this screen.
@@ -203,8 +207,11 @@ class HandPlayer {
   // One step on a screen where turn() holds: a pointer move, a wait or a click.
   void step(const Screen& s, Pace& pace);
   int played = 0, resting = 0, missed = 0;
+  bool aimrest = false;
 
  private:
+  // Points at the middle of a card where `aimrest` asks for it; false where it does not apply.
+  bool aimatmiddle(const Screen& s);
   // The pointer rests where the last click was, over the middle of a card, and the rules
   // allow every card of the hand: whichever card lies there is to be hovered.
   bool restsoncard(const Screen& s) const;
