@@ -310,25 +310,33 @@ class TBaumBuilder::TGrowth {
   queuelength_ += made;
 }
 
+// What the expansion needs of the parent (its node and its position: the seat to move and the
+// card played) is read before the position is copied, from the parent's position, not from
+// the copy just stored.
 [[gnu::always_inline]] inline void TBaumBuilder::TGrowth::expand(int32_t k) {
   TNode& n = pool_[k];
-  const TNode& p = pool_[n.parent];
-  TPosition& at = positions_[k];
-  at = positions_[n.parent];
+  const int32_t parent = n.parent;
+  const int move = n.move;
+  const TNode& p = pool_[parent];
+  const TPosition& from = positions_[parent];
+  const int mover = from.next;
+  const int parenttomove = p.tomove;
+  const TCardByte card = move != 0 ? from.hand[mover - 1].c[move - 1] : TCardByte(0);
   n.depth = uint8_t(p.depth + 1);
+  n.kind = uint8_t(parenttomove);
+  TPosition& at = positions_[k];
+  at = from;
   deepest_ = std::max(deepest_, int32_t(n.depth));
-  n.kind = p.tomove;
-  if (n.move == 0) {
-    n.tomove = p.tomove;
-    at.mover = at.next;
+  at.mover = uint8_t(mover);
+  if (move == 0) {
+    n.tomove = uint8_t(parenttomove);
     at.strict = 1;
-    at.closer = at.next;
+    at.closer = uint8_t(mover);
   } else {
-    at.mover = at.next;
-    at.next = uint8_t(other(at.mover));
-    n.tomove = p.tomove == 1 ? 0 : 1;
-    n.card = at.hand[at.mover - 1].c[n.move - 1];
-    const int winner = playon(at, at.mover, n.move, rules_.trump);
+    at.next = uint8_t(other(mover));
+    n.tomove = parenttomove == 1 ? 0 : 1;
+    n.card = card;
+    const int winner = playon(at, mover, move, rules_.trump);
     if (winner > 0) {
       at.next = uint8_t(winner);
       n.tomove = winner == rules_.searchseat ? 1 : 0;
