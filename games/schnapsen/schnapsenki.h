@@ -46,8 +46,24 @@ struct TRow {
 using THandRow = TRow<7>;
 using TTalonRow = TRow<12>;
 
+// The bit of a card in a hand's set of cards (`TPosition::held`): eight bits a suit, from the
+// 7 up (suits 1 to 4, ranks 1 to 8); 0 for any other byte.
+struct TCardBits {
+  uint32_t bit[256] = {};
+  constexpr TCardBits() {
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 8; ++rank) bit[suit * 16 + rank] = uint32_t(1) << ((suit - 1) * 8 + rank - 1);
+  }
+};
+inline constexpr TCardBits cardbits{};
+inline uint32_t cardbit(TCardByte c) { return cardbits.bit[c]; }
+
 // A position of the deal: the hands, the talon, the trick and the points.
 struct TPosition {
+  // Each hand's cards as a set (see cardbit), kept beside the rows as the search plays its
+  // moves, so that the follow rule, the pruning and a marriage read the hand without a pass
+  // over its row. The search's root sets them from the rows (tally).
+  uint32_t held[2] = {};
   THandRow hand[2];
   TTalonRow talon;
   TCardByte trick[2] = {};
@@ -58,6 +74,13 @@ struct TPosition {
   uint8_t closer = 0, strict = 0;
   uint8_t mover = 0, next = 0;
   int total(int seat) const { return points[seat - 1] + marriages[seat - 1]; }
+  // The hands' sets made anew from their rows.
+  void tally() {
+    for (int seat = 0; seat < 2; ++seat) {
+      held[seat] = 0;
+      for (int i = 0; i < hand[seat].n; ++i) held[seat] |= cardbit(hand[seat].c[i]);
+    }
+  }
 };
 
 // One node of the tree: its move and values. A new node holds only its move and a copy of

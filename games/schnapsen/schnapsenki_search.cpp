@@ -128,6 +128,7 @@ void TBaumBuilder::setroot(const TRoot& root) {
   r.tomove = root.tomove;
   r.card = root.card;
   position(0) = root.position;
+  position(0).tally();
   started = now();
   if (root.position.next == rules.searchseat && r.tomove != 2) addchildren(0, 1);
 }

@@ -21,37 +21,29 @@ int points(TCardByte c) {
 
 int other(int seat) { return seat == 1 ? 2 : 1; }
 
-template <class Test>
-bool holds(const THandRow& h, const Test& test) {
-  for (int i = 0; i < h.n; ++i)
-    if (test(h.c[i])) return true;
-  return false;
-}
-
 // The lowest and highest rank of a set of ranks as bits, `none` for an empty set.
 int lowestof(uint32_t ranks, int none) { return ranks != 0 ? std::countr_zero(ranks) : none; }
 int highestof(uint32_t ranks) { return ranks != 0 ? 31 - std::countl_zero(ranks) : 0; }
 
-// What the follow rule and the pruning ask of the hand of the seat to move, in one pass: the
-// lowest ranks, the lead suit's lowest and highest, and which cards the hand holds. The pass
-// gathers the ranks as bits (every card, the cards not trump, the lead suit's) and reads the
-// facts off them.
+// What the follow rule and the pruning ask of the hand of the seat to move: the lowest ranks,
+// the lead suit's lowest and highest, and which cards the hand holds. They are read off the
+// hand's set of cards (`TPosition::held`) as ranks as bits (every card, the cards not trump,
+// the lead suit's), a rank's bit its code.
 struct THandFacts {
   int lead = 0, leadrank = 0;
   int lowest = 1000, lowestplain = 1000;  // of every card, of the cards not trump
   int leadlo = 1000, leadhi = 0;          // the lead suit's ranks
   bool higher = false, trump = false;     // a card above the lead, a trump
-  THandFacts(const THandRow& hand, const TPosition& n, int trumpsuit) {
+  // The ranks as bits of the suit `s` (1 to 4) of a hand's set.
+  static uint32_t suitranks(uint32_t held, int s) { return ((held >> (8 * (s - 1))) & 0xFFu) << 1; }
+  THandFacts(uint32_t held, const TPosition& n, int trumpsuit) {
     if (n.trickcount != 0) lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
-    uint32_t all = 0, plain = 0, led = 0;
-    for (int i = 0; i < hand.n; ++i) {
-      const int s = suitof(hand.c[i]);
-      const uint32_t bit = 1u << rankof(hand.c[i]);
-      all |= bit;
-      if (s != trumpsuit) plain |= bit;
-      if (s == trumpsuit) trump = true;
-      if (s == lead) led |= bit;
-    }
+    const bool trumpknown = trumpsuit >= 1 && trumpsuit <= 4;
+    const uint32_t trumps = trumpknown ? held & (0xFFu << (8 * (trumpsuit - 1))) : 0;
+    const auto ranks = [](uint32_t cards) { return ((cards | cards >> 8 | cards >> 16 | cards >> 24) & 0xFFu) << 1; };
+    const uint32_t all = ranks(held), plain = ranks(held & ~trumps);
+    const uint32_t led = lead >= 1 && lead <= 4 ? suitranks(held, lead) : 0;
+    trump = trumps != 0;
     lowest = lowestof(all, 1000);
     lowestplain = lowestof(plain, 1000);
     leadlo = lowestof(led, 1000);
@@ -91,12 +83,21 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
   return beats ? secondseat : other(secondseat);
 }
 
+// A card drawn into the seat's hand (a full hand takes none).
+[[gnu::always_inline]] inline void give(TPosition& at, int seat, TCardByte c) {
+  THandRow& hand = at.hand[seat - 1];
+  if (hand.n >= int(sizeof hand.c)) return;
+  hand.add(c);
+  at.held[seat - 1] |= cardbit(c);
+}
+
 // The card at place `index` (1-based) of the seat's hand played on the position (see
 // TBaumBuilder::playcard). This and the other steps of an expansion are kept inside the run of
 // the queue: a call costs the frame that every function of the program keeps.
 [[gnu::always_inline]] inline int playon(TPosition& at, int seat, int index, int trump) {
   THandRow& hand = at.hand[seat - 1];
   const TCardByte c = hand.take(index - 1);
+  at.held[seat - 1] &= ~cardbit(c);
   at.trickwinner = 0;
   if (at.trickcount == 0) {
     at.trick[0] = c;
@@ -104,7 +105,7 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
     // A queen or king led beside its partner announces the marriage.
     const int r = rankof(c), s = suitof(c);
     const int partner = r == typen::rQueen ? typen::rKing : r == typen::rKing ? typen::rQueen : 0;
-    if (partner && holds(hand, [&](TCardByte x) { return x == cardbyte(partner, s); }))
+    if (partner && (at.held[seat - 1] & cardbit(cardbyte(partner, s))) != 0)
       at.marriages[seat - 1] = uint8_t(at.marriages[seat - 1] + (s == trump ? 40 : 20));
     return 0;
   }
@@ -114,12 +115,12 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
   at.trickcount = 0;
   at.points[winner - 1] = uint8_t(at.points[winner - 1] + points(at.trick[0]) + points(c));
   if (!at.strict) {
-    if (at.talon.n > 0) at.hand[winner - 1].add(at.talon.pop());
+    if (at.talon.n > 0) give(at, winner, at.talon.pop());
     if (at.talon.n == 0) {
-      if (at.trumpcard) at.hand[other(winner) - 1].add(at.trumpcard);
+      if (at.trumpcard) give(at, other(winner), at.trumpcard);
       at.trumpcard = 0;
     } else {
-      at.hand[other(winner) - 1].add(at.talon.pop());
+      give(at, other(winner), at.talon.pop());
     }
     if (at.talon.n == 0) at.strict = 1;
   }
@@ -129,10 +130,9 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
 // The position valued for the searching seat (see TBaumBuilder::evaluate).
 [[gnu::always_inline]] inline void valueof(TNode& values, TPosition& n, const TTreeRules& rules) {
   const int me = rules.searchseat, you = other(me);
-  int decided = 0;
-  for (int seat = 1; seat <= 2; ++seat)
-    if (n.total(seat) >= 66) decided = seat;
-  if (n.hand[0].n == 0 && n.hand[1].n == 0 && n.trickwinner > 0 && decided == 0) {
+  int totals[2] = {n.total(1), n.total(2)};
+  int decided = totals[1] >= 66 ? 2 : totals[0] >= 66 ? 1 : 0;
+  if (decided == 0 && n.trickwinner > 0 && n.hand[0].n == 0 && n.hand[1].n == 0) {
     const int w = n.trickwinner;
     if (n.closer == 0) {
       decided = w;
@@ -143,9 +143,11 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
     } else {
       decided = other(n.closer);
     }
+    totals[0] = n.total(1);
+    totals[1] = n.total(2);
   }
   const float weight = n.strict && n.closer != 0 ? 2.0f : 1.0f;
-  const float diff = 0.01f * float(n.total(me) - n.total(you));
+  const float diff = 0.01f * float(totals[me - 1] - totals[you - 1]);
   const float depth = 0.01f * float(values.depth);
   float value = diff;
   if (decided == me) {
@@ -278,12 +280,12 @@ class TBaumBuilder::TGrowth {
   if (leading && strict) {
     allowed |= everycard;
   } else if (strict) {
-    const THandFacts facts(hand, at, rules_.trump);
+    const THandFacts facts(at.held[at.next - 1], at, rules_.trump);
     for (int i = 1; i <= cards; ++i)
       if (facts.follows(hand.c[i - 1], rules_.trump)) allowed |= 1u << i;
   } else {
     // The pruning (never on a strict trick, never of the closing) drops no last option.
-    const THandFacts facts(hand, at, rules_.trump);
+    const THandFacts facts(at.held[at.next - 1], at, rules_.trump);
     allowed |= everycard;
     int options = cards + int(allowed & 1u);
     const int before = options;
@@ -308,25 +310,33 @@ class TBaumBuilder::TGrowth {
   queuelength_ += made;
 }
 
+// What the expansion needs of the parent (its node and its position: the seat to move and the
+// card played) is read before the position is copied, from the parent's position, not from
+// the copy just stored.
 [[gnu::always_inline]] inline void TBaumBuilder::TGrowth::expand(int32_t k) {
   TNode& n = pool_[k];
-  const TNode& p = pool_[n.parent];
-  TPosition& at = positions_[k];
-  at = positions_[n.parent];
+  const int32_t parent = n.parent;
+  const int move = n.move;
+  const TNode& p = pool_[parent];
+  const TPosition& from = positions_[parent];
+  const int mover = from.next;
+  const int parenttomove = p.tomove;
+  const TCardByte card = move != 0 ? from.hand[mover - 1].c[move - 1] : TCardByte(0);
   n.depth = uint8_t(p.depth + 1);
+  n.kind = uint8_t(parenttomove);
+  TPosition& at = positions_[k];
+  at = from;
   deepest_ = std::max(deepest_, int32_t(n.depth));
-  n.kind = p.tomove;
-  if (n.move == 0) {
-    n.tomove = p.tomove;
-    at.mover = at.next;
+  at.mover = uint8_t(mover);
+  if (move == 0) {
+    n.tomove = uint8_t(parenttomove);
     at.strict = 1;
-    at.closer = at.next;
+    at.closer = uint8_t(mover);
   } else {
-    at.mover = at.next;
-    at.next = uint8_t(other(at.mover));
-    n.tomove = p.tomove == 1 ? 0 : 1;
-    n.card = at.hand[at.mover - 1].c[n.move - 1];
-    const int winner = playon(at, at.mover, n.move, rules_.trump);
+    at.next = uint8_t(other(mover));
+    n.tomove = parenttomove == 1 ? 0 : 1;
+    n.card = card;
+    const int winner = playon(at, mover, move, rules_.trump);
     if (winner > 0) {
       at.next = uint8_t(winner);
       n.tomove = winner == rules_.searchseat ? 1 : 0;
@@ -370,7 +380,10 @@ int32_t TBaumBuilder::expandqueue(int32_t most, const std::function<bool(int32_t
   return TGrowth(*this).run(most, state == finishing, stop);
 }
 
-int TBaumBuilder::playcard(TPosition& at, int seat, int index) const { return playon(at, seat, index, rules.trump); }
+int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
+  at.tally();
+  return playon(at, seat, index, rules.trump);
+}
 
 void TBaumBuilder::evaluate(TNode& values, TPosition& position) const { valueof(values, position, rules); }
 

@@ -3,7 +3,9 @@
 // depth limit, and forced wins found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -376,6 +378,105 @@ TEST_F(Tree, OnTheRealClockSlicesTakeTimeAndTheSearchEndsAtItsLimit) {
   EXPECT_GE(t->timeused, 0.0);
   EXPECT_LE(t->timeused, 100 + 1000.0 / 60 + 6);
   EXPECT_GE(t->bestmove(), 0);
+}
+
+// The children a node must get by the follow rule and the pruning, read card by card off the
+// hand's row: the options as the node's moves (0 the closing, i the card at place i).
+std::vector<int> expectedmoves(const TPosition& at, int trump, bool closing) {
+  const schnapsenki::THandRow& hand = at.hand[at.next - 1];
+  const bool leading = at.trickcount == 0;
+  const int lead = leading ? 0 : schnapsenki::suitof(at.trick[0]);
+  const int leadrank = leading ? 0 : schnapsenki::rankof(at.trick[0]);
+  int lowest = 1000, lowestplain = 1000, leadlo = 1000, leadhi = 0;
+  bool trumps = false;
+  for (int i = 0; i < hand.n; ++i) {
+    const int s = schnapsenki::suitof(hand.c[i]), r = schnapsenki::rankof(hand.c[i]);
+    lowest = std::min(lowest, r);
+    if (s != trump) lowestplain = std::min(lowestplain, r);
+    trumps = trumps || s == trump;
+    if (s == lead) leadlo = std::min(leadlo, r), leadhi = std::max(leadhi, r);
+  }
+  const bool higher = leadhi > leadrank;
+  std::vector<int> moves;
+  if (!at.strict && leading && closing) moves.push_back(0);
+  for (int i = 1; i <= hand.n; ++i) {
+    const int s = schnapsenki::suitof(hand.c[i - 1]), r = schnapsenki::rankof(hand.c[i - 1]);
+    if (at.strict && !leading) {
+      const bool follows = higher        ? s == lead && r > leadrank
+                           : leadhi > 0 ? s == lead
+                                        : !trumps || s == trump;
+      if (follows) moves.push_back(i);
+      continue;
+    }
+    bool pruned = false;
+    if (!at.strict && leading)
+      pruned = s != trump ? (r == ace || r == ten) && lowestplain < r : lowestplain < ace;
+    else if (!at.strict && s != lead && s != trump)
+      pruned = r > jack && lowest < r;
+    else if (!at.strict && s == lead)
+      pruned = (r > leadrank && r + 1 == leadhi) || (r < leadrank && leadlo < r);
+    const int left = int(moves.size()) + hand.n - i + 1;  // this card and the ones after it
+    if (!pruned || left <= 1) moves.push_back(i);
+  }
+  return moves;
+}
+
+// The hands' sets of cards that the follow rule, the pruning and a marriage read are kept
+// beside the rows through every move the search plays: on random deals of both variants, open
+// and closed, with and without a card led, every position expanded holds the cards of its
+// rows, and every node's children are the ones the rule and the pruning give card by card.
+TEST_F(Tree, TheHandsSetsOfCardsFollowTheirRowsThroughTheSearch) {
+  std::mt19937 random(7);
+  int checked = 0;
+  for (int deal = 0; deal < 40; ++deal) {
+    const bool sixtysix = deal % 2 == 0;
+    std::vector<schnapsenki::TCardByte> deck;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = sixtysix ? nine : jack; rank <= ace; ++rank) deck.push_back(cardbyte(rank, suit));
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int handsize = int(random() % (sixtysix ? 6 : 5)) + 1;
+    TPosition r;
+    r.mover = r.next = 2;
+    for (int i = 0; i < handsize; ++i) r.hand[0].add(deck[size_t(2 * i)]), r.hand[1].add(deck[size_t(2 * i + 1)]);
+    const int rest = int(deck.size()) - 2 * handsize;
+    const int talon = deal % 4 < 2 ? std::max(0, std::min(rest - 1, int(random() % 8))) : 0;
+    for (int i = 0; i < talon; ++i) r.talon.add(deck[size_t(2 * handsize + i)]);
+    r.trumpcard = talon > 0 ? deck[size_t(2 * handsize + talon)] : schnapsenki::TCardByte(0);
+    r.strict = talon == 0 || deal % 8 == 1;
+    r.closer = deal % 8 == 1 ? 1 : 0;
+    r.points[0] = uint8_t(random() % 50);
+    r.points[1] = uint8_t(random() % 50);
+    if (deal % 3 == 0) {  // seat 1 has led a card of its hand
+      r.trick[0] = r.hand[0].take(0);
+      r.trickcount = 1;
+    }
+    t->rules.trump = 1 + deal % 4;
+    t->rules.sechsundsechzig = sixtysix;
+    t->rules.closing = deal % 5 != 0;
+    // The self-play's search: 100 ms on its virtual clock.
+    t->clock.perexpansion = 0.05;
+    t->expanded = 0;
+    t->timeused = 0;
+    t->depthlimit = 6;
+    t->timelimit = 100;
+    t->state = schnapsenki::breadth;
+    t->setroot({r});
+    for (int i = 0; i < 100 && t->state != schnapsenki::done; ++i) t->slice();
+    ASSERT_EQ(t->state, schnapsenki::done) << deal;
+    for (int32_t k = 0; k < t->count; ++k) {
+      const TNode& n = t->node(k);
+      if (n.children == 0) continue;
+      TPosition rows = t->position(k);
+      rows.tally();
+      ASSERT_EQ(t->position(k).held[0], rows.held[0]) << deal << " " << k;
+      ASSERT_EQ(t->position(k).held[1], rows.held[1]) << deal << " " << k;
+      std::vector<int> moves;
+      for (int i = 0; i < n.children; ++i) moves.push_back(t->node(n.first + i).move);
+      ASSERT_EQ(moves, expectedmoves(t->position(k), t->rules.trump, t->rules.closing)) << deal << " " << k;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 10000);
 }
 
 }  // namespace
