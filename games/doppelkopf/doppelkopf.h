@@ -236,8 +236,10 @@ int forcedsoloseat(int k);
 int pflichtgames();
 // The compulsory-solo notice of the result list ("!" first when it takes one line).
 void resultlist3(const central::TGameResult& result, std::string& text);
-// What the action menu builds the Doppelkopf questions from.
-TDokMenu menuinfo();
+// What the action menu builds the Doppelkopf question `kind` from: for the card question
+// (asked before every card) only what its row reads, the announcement and the Schweine; for
+// any other kind the whole record.
+TDokMenu menuinfo(int kind);
 
 // --- special tricks and scoring ----------------------------------------------------------
 

@@ -163,7 +163,7 @@ void resultlist3(const central::TGameResult&, std::string& text) {
   if (text.find('\r') == std::string::npos) text = "!" + text;
 }
 
-TDokMenu menuinfo() {
+TDokMenu menuinfo(int kind) {
   const central::TDoppelkopfBlock& b = block();
   const TRuleOptions& o = b.options;
   const int seat = gs().akspieler;
@@ -172,6 +172,7 @@ TDokMenu menuinfo() {
   m.canannounce = canannounce(seat) ? 1 : 0;
   m.announcement = seatannouncementname(seat, true);
   m.canschweine = canannounceschweine() ? 1 : 0;
+  if (kind == qCard) return m;
   m.canarmut = canarmut() ? 1 : 0;
   m.canschmeissen = canschmeissen() ? 1 : 0;
   m.plainrules = plainrules() ? 1 : 0;
