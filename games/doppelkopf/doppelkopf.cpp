@@ -178,6 +178,17 @@ int countsuitclass(const THand& h, int cls) {
   return n;
 }
 
+int countsuitclass(const typen::TSpieler& stack, int cls) {
+  const TTrumpMask* mask = trumpmask();
+  int n = 0;
+  for (int i = 1; i <= stack.anz; ++i) {
+    const TCard c = stack.slot[i].card;
+    const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
+    n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
+  }
+  return n;
+}
+
 bool holdssuitclass(const THand& h, int cls) {
   const TTrumpMask* mask = trumpmask();
   if (mask && cls >= 0 && cls < 16 && h.anz >= 0 && h.anz <= typen::maxhand) {

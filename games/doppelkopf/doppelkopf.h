@@ -76,6 +76,8 @@ int countsuitclass(const THand& h, int cls);
 bool holdssuitclass(const THand& h, int cls);
 // The suitclass of cards 1..h.anz into out[0..h.anz-1].
 void suitclasses(const THand& h, int* out);
+// The cards of a stack's slots 1..anz whose suitclass is cls.
+int countsuitclass(const typen::TSpieler& stack, int cls);
 
 // --- points ------------------------------------------------------------------------------
 

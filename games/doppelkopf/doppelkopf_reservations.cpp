@@ -170,9 +170,13 @@ TDokMenu menuinfo(int kind) {
   TDokMenu m;
   if (!validseat(seat)) return m;
   m.canannounce = canannounce(seat) ? 1 : 0;
-  m.announcement = seatannouncementname(seat, true);
   m.canschweine = canannounceschweine() ? 1 : 0;
-  if (kind == qCard) return m;
+  // The card question names the announcement only on its button.
+  if (kind == qCard) {
+    if (m.canannounce) m.announcement = seatannouncementname(seat, true);
+    return m;
+  }
+  m.announcement = seatannouncementname(seat, true);
   m.canarmut = canarmut() ? 1 : 0;
   m.canschmeissen = canschmeissen() ? 1 : 0;
   m.plainrules = plainrules() ? 1 : 0;

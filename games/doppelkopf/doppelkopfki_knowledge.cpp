@@ -305,8 +305,7 @@ int suitcountpiles(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
     if (s == exceptseat) continue;
-    const typen::TSpieler& pile = glu::stacks()[doppelkopf::table::trickpile(s)];
-    for (int i = 1; i <= pile.anz; ++i) n += cardclass(pile.slot[i].card) == cls;
+    n += doppelkopf::countsuitclass(glu::stacks()[doppelkopf::table::trickpile(s)], cls);
   }
   return n;
 }
@@ -315,8 +314,7 @@ int suitcounthands(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
     if (s == exceptseat) continue;
-    const typen::TSpieler& hand = glu::stacks()[s];
-    for (int i = 1; i <= hand.anz; ++i) n += cardclass(hand.slot[i].card) == cls;
+    n += doppelkopf::countsuitclass(glu::stacks()[s], cls);
   }
   return n;
 }
