@@ -304,6 +304,35 @@ TEST_F(DoppelkopfKi, RevealRulesByStrengthAndTrickState) {
   }
 }
 
+TEST_F(DoppelkopfKi, TheTraceOfAChoiceIsThatOfTheCandidateItPicks) {
+  // The choice writes the trace of the picked candidate only: it must read as that card's
+  // trace rated alone, whichever place the card has among the candidates.
+  struct Case {
+    float P1;
+    int signal1;
+    float P2;
+    int signal2;
+    int picked;
+  };
+  const Case cases[] = {{0.2f, 0, 0.9f, 8, 2}, {0.9f, 8, 0.2f, 0, 1}, {0.6f, 0, 0.3f, 0, 1}};
+  for (const Case& c : cases) {
+    tomove(2, "9c#1");
+    const THand cands = hand("Kc Ac");
+    trickai::TChanceTable table;
+    table[1] = record(c.P1, c.signal1);
+    table[2] = record(c.P2, c.signal2);
+    table[1].trickvalue = table[2].trickvalue = 20;
+    EXPECT_EQ(ki::ratecards(cands, table), c.picked);
+    const std::string trace = ki::lasttrace();
+    const std::vector<float> scores = ki::lastscores();
+    std::string alone;
+    const float score = rate(c.picked == 1 ? "Kc" : "Ac", table[c.picked], &alone);
+    EXPECT_EQ(trace, alone);
+    EXPECT_EQ(scores.at(size_t(c.picked - 1)), score);
+    EXPECT_NE(trace.find("_win+"), std::string::npos) << trace;
+  }
+}
+
 TEST_F(DoppelkopfKi, FoxRuleRewardsOverTrumpingWhileFoxesAreOut) {
   struct Case {
     const char* parties;
