@@ -145,6 +145,18 @@ bool istrump(TCard c) {
 
 void suitclasses(const THand& h, int* out) {
   const TTrumpMask* mask = trumpmask();
+  if (mask && h.anz >= 0 && h.anz <= typen::maxhand) {
+    // One pass without a branch per card, as countsuitclass's; a card out of the mask's range
+    // sends the whole hand the long way below.
+    unsigned outside = 0;
+    for (int i = 0; i < h.anz; ++i) {
+      const TCard c = h.k.v[i];
+      outside |= unsigned(c.suit | c.rank) & ~15u;
+      const bool trump = (mask->ranks[c.suit & 15] >> (c.rank & 15)) & 1u;
+      out[i] = trump ? int(typen::sTrumps) : int(c.suit);
+    }
+    if (outside == 0) return;
+  }
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];
     const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
@@ -172,6 +184,17 @@ int countsuitclass(const THand& h, int cls) {
   int n = 0;
   for (int i = 1; i <= h.anz; ++i) {
     const TCard c = h.k[i];
+    const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
+    n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
+  }
+  return n;
+}
+
+int countsuitclass(const typen::TSpieler& stack, int cls) {
+  const TTrumpMask* mask = trumpmask();
+  int n = 0;
+  for (int i = 1; i <= stack.anz; ++i) {
+    const TCard c = stack.slot[i].card;
     const bool trump = mask && inmask(c) ? masked(*mask, c) : istrump(c);
     n += (trump ? int(typen::sTrumps) : int(c.suit)) == cls;
   }

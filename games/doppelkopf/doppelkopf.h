@@ -76,6 +76,8 @@ int countsuitclass(const THand& h, int cls);
 bool holdssuitclass(const THand& h, int cls);
 // The suitclass of cards 1..h.anz into out[0..h.anz-1].
 void suitclasses(const THand& h, int* out);
+// The cards of a stack's slots 1..anz whose suitclass is cls.
+int countsuitclass(const typen::TSpieler& stack, int cls);
 
 // --- points ------------------------------------------------------------------------------
 
@@ -236,8 +238,10 @@ int forcedsoloseat(int k);
 int pflichtgames();
 // The compulsory-solo notice of the result list ("!" first when it takes one line).
 void resultlist3(const central::TGameResult& result, std::string& text);
-// What the action menu builds the Doppelkopf questions from.
-TDokMenu menuinfo();
+// What the action menu builds the Doppelkopf question `kind` from: for the card question
+// (asked before every card) only what its row reads, the announcement and the Schweine; for
+// any other kind the whole record.
+TDokMenu menuinfo(int kind);
 
 // --- special tricks and scoring ----------------------------------------------------------
 

@@ -96,5 +96,5 @@ bool menurow(int kind, const TDokMenu& d) { return doppelkopfrow(kind, d); }
 
 namespace central::menurows {
 // The rows ask the rules about the seat on turn.
-bool doppelkopf(int kind) { return ::doppelkopf::menurow(kind, ::doppelkopf::menuinfo()); }
+bool doppelkopf(int kind) { return ::doppelkopf::menurow(kind, ::doppelkopf::menuinfo(kind)); }
 }  // namespace central::menurows

@@ -163,15 +163,20 @@ void resultlist3(const central::TGameResult&, std::string& text) {
   if (text.find('\r') == std::string::npos) text = "!" + text;
 }
 
-TDokMenu menuinfo() {
+TDokMenu menuinfo(int kind) {
   const central::TDoppelkopfBlock& b = block();
   const TRuleOptions& o = b.options;
   const int seat = gs().akspieler;
   TDokMenu m;
   if (!validseat(seat)) return m;
   m.canannounce = canannounce(seat) ? 1 : 0;
-  m.announcement = seatannouncementname(seat, true);
   m.canschweine = canannounceschweine() ? 1 : 0;
+  // The card question names the announcement only on its button.
+  if (kind == qCard) {
+    if (m.canannounce) m.announcement = seatannouncementname(seat, true);
+    return m;
+  }
+  m.announcement = seatannouncementname(seat, true);
   m.canarmut = canarmut() ? 1 : 0;
   m.canschmeissen = canschmeissen() ? 1 : 0;
   m.plainrules = plainrules() ? 1 : 0;

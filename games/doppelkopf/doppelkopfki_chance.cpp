@@ -284,6 +284,9 @@ struct TChanceContext {
   float avg = 0;
   bool otherdulleunseen = false;
   bool foxunseen = false;
+  // The unseen cards' priorities and points, for lowerpoints of every candidate.
+  int unseen = 0;
+  std::array<int, typen::maxhand> unseenpriority{}, unseenpoints{};
 };
 
 TChanceContext chancecontext() {
@@ -297,7 +300,32 @@ TChanceContext chancecontext() {
   ctx.avg = k.trickcount < 3 ? game().avgunseenpoints() : 0.0f;
   ctx.otherdulleunseen = skat_1::contains(k.unseen, kdulle);
   ctx.foxunseen = skat_1::contains(k.unseen, kfox);
+  ctx.unseen = std::clamp<int>(k.unseen.anz, 0, typen::maxhand);
+  for (int j = 1; j <= ctx.unseen; ++j) {
+    ctx.unseenpriority[size_t(j - 1)] = game().priority(k.unseen.k[j]);
+    ctx.unseenpoints[size_t(j - 1)] = game().points(k.unseen.k[j]);
+  }
   return ctx;
+}
+
+// The points of the unseen cards below c by priority, per unseen card (the rules object's
+// lowerpoints, over the priorities read once per choice).
+float lowerpoints(TCard c, const TChanceContext& ctx) {
+  if (ctx.unseen <= 0) return 0;
+  const int prio = game().priority(c);
+  int lower = 0;
+  for (int j = 0; j < ctx.unseen; ++j)
+    if (ctx.unseenpriority[size_t(j)] < prio) lower += ctx.unseenpoints[size_t(j)];
+  return float(lower) / float(ctx.unseen);
+}
+
+// The unseen cards above c by priority, of any class (the rules object's unseenhigher with
+// sameclass false).
+int unseenhigher(TCard c, const TChanceContext& ctx) {
+  const int prio = game().priority(c);
+  int n = 0;
+  for (int j = 0; j < ctx.unseen; ++j) n += ctx.unseenpriority[size_t(j)] > prio;
+  return n;
 }
 
 // The trick as it would stand after the own seat plays candidate `card`.
@@ -338,7 +366,7 @@ void specialvalue(const TCase& x, const TChanceContext& ctx, trickai::TTrickChan
   const bool otherdulleunseen = ctx.otherdulleunseen, foxunseen = ctx.foxunseen;
   // Karlchen.
   if (doppelkopf::karlchencaughtrule() && feature(8) && handsize >= 2 && handsize <= 4) {
-    const int h = game().unseenhigher(x.c, false);
+    const int h = unseenhigher(x.c, ctx);
     const bool foxok = !doppelkopf::foxrule() || skat_1::countcard(k.unseen, kfox) < 2;
     if (iskarlchen(x.c) && h > 0) {
       if (handsize == 2 && foxok) r.special += 70;
@@ -478,7 +506,7 @@ void keepvalue(const TCase& x, float P, const TChanceContext& ctx, bool keepcut,
   const int unseentrumps = ctx.unseentrumps, handsize = ctx.handsize;
   const bool otherdulleunseen = ctx.otherdulleunseen, foxunseen = ctx.foxunseen;
   if (trump(x.c)) {
-    int h = game().unseenhigher(x.c, false);
+    int h = unseenhigher(x.c, ctx);
     if (isfuchs(x.c) && doppelkopf::schweineactive() && bothfoxes) h = 0;
     double keep = trickai::keepbase(h);
     if (feature(12)) {
@@ -564,7 +592,7 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
     // The keep value of a trump.
     keepvalue(x, P, ctx, keepcut, r);
     // The points of the unseen cards below it.
-    if (k.unseen.anz > 0) r.lowerpoints = game().lowerpoints(x.c);
+    if (k.unseen.anz > 0) r.lowerpoints = lowerpoints(x.c, ctx);
   }
 }
 

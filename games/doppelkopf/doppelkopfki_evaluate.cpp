@@ -51,6 +51,7 @@ struct TRunning {
   bool forehand = false;  // F of the running pass
   TLevels t;
   TAceChances aces;
+  std::array<int, 9> trumpbases{};  // cachedtrumpbase's answers by solo kind (-1 not yet)
 };
 
 TRunning run;
@@ -172,6 +173,52 @@ void setkind(int kind) {
 
 bool forehandseat(int seat) { return doppelkopf::seatafter(gs().dealer, 1) == seat; }
 
+// The trump part of trumpvalue before its noise: each trump of the hand by the trumps of the
+// deck above it. The deck holds two copies of every trump, so the deck's trump set is read
+// once and every count doubled.
+int trumpbase(const THand& hand) {
+  const central::TDoppelkopfBlock& b = block();
+  int above[typen::maxhand];
+  int m = 0;
+  for (int i = 1; i <= b.trumps.anz; ++i) {
+    const TCard t = b.trumps.k[i];
+    if (b.options.withoutnines && t.rank == typen::r9) continue;
+    above[m++] = game().priority(t);
+  }
+  const int n = 2 * m;
+  double sum = 0;
+  int classes[typen::maxhand];
+  doppelkopf::suitclasses(hand, classes);
+  if (n > 1)
+    for (int i = 1; i <= hand.anz; ++i) {
+      const TCard x = hand.k[i];
+      if (classes[i - 1] != trumpclass) continue;
+      const int p = game().priority(x);
+      int e = 0;
+      for (int j = 0; j < m; ++j) e += above[j] > p;
+      e *= 2;
+      sum += (2.0 - double(e) / (n - 1)) / (1.5 * n);
+    }
+  return rnd(100 * sum);
+}
+
+// trumpvalue from its base: the rule's cut, then the noise.
+int trumpfinish(int v) {
+  if (feature(18)) v -= 3;
+  v = clamp100(v);
+  if (noisy()) v = clamp100(v + noise(14, 10));
+  return v;
+}
+
+// The base of the running rating's hand by solo kind: both passes rate the same hand under
+// the same kinds (the noise is drawn anew each time).
+int cachedtrumpbase(const THand& hand, int kind) {
+  if (kind < 0 || kind >= int(run.trumpbases.size())) return trumpbase(hand);
+  int& base = run.trumpbases[size_t(kind)];
+  if (base < 0) base = trumpbase(hand);
+  return base;
+}
+
 // The limits of one pass: pass 0 the own solos, pass 1 the defence.
 void solopass(int pass, const THand& stackhand, doppelkopf::TReservation& r) {
   const doppelkopf::TRuleOptions& o = block().options;
@@ -213,7 +260,7 @@ void solopass(int pass, const THand& stackhand, doppelkopf::TReservation& r) {
       }
       continue;
     }
-    const int tv = trumpvalue(H);
+    const int tv = trumpfinish(cachedtrumpbase(H, k));
     const int s = sidevalue(H, F);
     const int J = tv + s;
     if (pass == 1) {
@@ -257,36 +304,7 @@ bool humanspartner(int seat) {
   return doppelkopf::table::countheld(seat, queen) == doppelkopf::table::countheld(1, queen);
 }
 
-int trumpvalue(const THand& hand) {
-  // The deck's trump set, both copies of every card.
-  THand all = block().trumps;
-  if (block().options.withoutnines)
-    for (int i = all.anz; i >= 1; --i)
-      if (all.k[i].rank == typen::r9) skat_1::removeat(all, i);
-  const THand once = all;
-  skat_1::addall(all, once);
-  const int n = all.anz;
-  double sum = 0;
-  int classes[typen::maxhand];
-  doppelkopf::suitclasses(hand, classes);
-  // The priorities of the trump deck once: each trump of the hand counts the ones above it.
-  int above[typen::maxhand];
-  for (int j = 1; j <= n; ++j) above[j - 1] = game().priority(all.k[j]);
-  if (n > 1)
-    for (int i = 1; i <= hand.anz; ++i) {
-      const TCard x = hand.k[i];
-      if (classes[i - 1] != trumpclass) continue;
-      const int p = game().priority(x);
-      int e = 0;
-      for (int j = 0; j < n; ++j) e += above[j] > p;
-      sum += (2.0 - double(e) / (n - 1)) / (1.5 * n);
-    }
-  int v = rnd(100 * sum);
-  if (feature(18)) v -= 3;
-  v = clamp100(v);
-  if (noisy()) v = clamp100(v + noise(14, 10));
-  return v;
-}
+int trumpvalue(const THand& hand) { return trumpfinish(trumpbase(hand)); }
 
 int sidevalue(const THand& hand, bool forehand) {
   const int kind = block().solokind;
@@ -419,6 +437,7 @@ void evaluatehand(int seat) {
   // The solos, as soloist and against one.
   run.aces.on = true;
   run.aces.count = 0;
+  run.trumpbases.fill(-1);
   solopass(0, H, r);
   solopass(1, H, r);
   run.aces.on = false;

@@ -1,6 +1,7 @@
 // The Doppelkopf computer player's strength, rule switches, working knowledge, party
 // relation, card tests, counts and probability queries.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/central.h"
@@ -36,8 +37,24 @@ class DoppelkopfGame final : public trickai::TTrickGame {
   int priority(TCard c) const override { return gtool::prlwert(c); }
   int points(TCard c) const override { return doppelkopf::cardpoints(c); }
   int handcount(int seat) const override { return glu::stacks()[seat].anz; }
+  // As doppelkopfki::isvoid for the seat to move, with the stored records' answers read once
+  // per build (readrecords): the shared queries ask this for every seat of every query.
   bool isvoid(const trickai::TKnowledge&, int seat, int cls) const override {
-    return doppelkopfki::isvoid(seat, cls, -1);
+    if (!validseat(seat) || cls < 1 || cls > 6) return false;
+    return knowledge().seat[seat].voids[cls] || recordvoid_[size_t(seat)][size_t(cls)];
+  }
+  // The stored records' part of isvoid, for the seat to move and its strength now; nothing
+  // between a build and the queries over it changes the records, the mover or the strength.
+  void readrecords() {
+    const central::TDoppelkopfBlock& b = block();
+    // The rule switches as isvoid asks them: both count from strength 2.
+    const bool publicrecord = feature(16), ownrecord = feature(17);
+    const int mover = gs().akspieler;
+    for (int seat = 1; seat <= seats; ++seat)
+      for (int cls = 1; cls <= 6; ++cls)
+        recordvoid_[size_t(seat)][size_t(cls)] =
+            (b.parties[0].voids[seat][cls] && publicrecord) ||
+            (validseat(mover) && b.parties[mover].voids[seat][cls] && ownrecord);
   }
   bool overrides() const override { return feature(14); }
   bool tieabove(TCard c, TCard ref) const override {
@@ -72,6 +89,9 @@ class DoppelkopfGame final : public trickai::TTrickGame {
     return surcharge(c) > 0 ? v - 100 : v;
   }
   bool trumpleadcheapest() const override { return false; }
+
+ private:
+  std::array<std::array<bool, 7>, seats + 1> recordvoid_{};
 };
 
 DoppelkopfGame thegame;
@@ -97,17 +117,17 @@ int strengthfor(int kind) {
 }
 
 bool feature(int rule) {
-  const int st = strength();
+  // The strength only for the switches that depend on it: the queries ask rule 14 each time.
   switch (rule) {
     case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 10: case 11: case 16: case 17:
     // Rules 20 and 21 (the Dulle and the fox in the last trick) count from strength 2.
     case 20: case 21:
-      return st >= 2;
+      return strength() >= 2;
     case 9: case 14: case 15: case 18: case 19: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
     case 30:
       return true;
     case 12: case 13: case 31:
-      return st == 3;
+      return strength() == 3;
     default:
       return false;
   }
@@ -152,6 +172,7 @@ void buildknowledge(int seat) {
   TExtra& x = theextra;
   const central::TDoppelkopfBlock& b = block();
   const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
+  thegame.readrecords();
   // The stacks' card sets, the own seat, its cards, party and partners; no partner
   // while a Hochzeit still looks for one.
   trickai::TKnowledge& k =
@@ -284,8 +305,7 @@ int suitcountpiles(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
     if (s == exceptseat) continue;
-    const typen::TSpieler& pile = glu::stacks()[doppelkopf::table::trickpile(s)];
-    for (int i = 1; i <= pile.anz; ++i) n += cardclass(pile.slot[i].card) == cls;
+    n += doppelkopf::countsuitclass(glu::stacks()[doppelkopf::table::trickpile(s)], cls);
   }
   return n;
 }
@@ -294,8 +314,7 @@ int suitcounthands(int cls, int exceptseat) {
   int n = 0;
   for (int s = 1; s <= seats; ++s) {
     if (s == exceptseat) continue;
-    const typen::TSpieler& hand = glu::stacks()[s];
-    for (int i = 1; i <= hand.anz; ++i) n += cardclass(hand.slot[i].card) == cls;
+    n += doppelkopf::countsuitclass(glu::stacks()[s], cls);
   }
   return n;
 }

@@ -67,24 +67,35 @@ int signalwinner(const TPosted& p) {
   return w == p.seat || glu::stacks()[w].anz < 1 ? 0 : w;
 }
 
-// Can the viewer read a signal from the third card (signalcheck's tests before the knowledge)?
+// Can the viewer read a signal from the third card (signalshows's tests before the knowledge)?
 bool signalreadable(int w, int viewer, const TPosted& p) {
   return w != 0 && knownparty(doppelkopf::partyentry(w, viewer)) && knownparty(doppelkopf::partyentry(p.seat, viewer));
 }
 
-// Does the third card of a trick show that its player holds no further card of its class?
-// side 1: a card given to an opponent; 0: one kept from a partner.
-bool signalcheck(int side, int viewer, const TPosted& p) {
+// Does the third card of a trick show that its player holds no further card of its class, to
+// a viewer whose knowledge was just built? A card given to an opponent the next seat likely
+// beats (the fox, or a card of the led class with nothing of it at or above it outside), or
+// one kept from a partner the next seat likely beats (a card of the led class with only cards
+// above it outside). The tests that need no knowledge come first: the next seat's chance is
+// asked only when they leave a signal possible.
+bool signalshows(int viewer, TPosted& p) {
   const THand& before = block().trick;
   if (before.anz != 2) return false;
   THand after = before;
   skat_1::handaddk(after, p.card);
   const int w = doppelkopf::trickwinner(after);
-  if (w == p.seat || glu::stacks()[w].anz < 1 || !(p.b1 || p.b2)) return false;
+  if (w == p.seat || glu::stacks()[w].anz < 1) return false;
   const int pw = doppelkopf::partyentry(w, viewer);
   const int ps = doppelkopf::partyentry(p.seat, viewer);
   if (!knownparty(pw) || !knownparty(ps)) return false;
   const int cls = cardclass(p.card);
+  const bool ofled = cls == cardclass(p.led);
+  const bool opponent = pw != ps;
+  const bool fox = opponent && doppelkopf::foxrule() && isfuchs(p.card);
+  if (!fox && (cls == trumpclass || !ofled)) return false;
+  nextbeats(p, viewer);
+  if (opponent ? !p.b1 : !p.b2) return false;
+  if (fox) return true;
   THand q;
   cardsoutside(p.seat, q);
   for (int i = q.anz; i >= 1; --i)
@@ -98,13 +109,8 @@ bool signalcheck(int side, int viewer, const TPosted& p) {
     above = above || v > prio;
     below = below || v < prio;
   }
-  const bool ofled = cls == cardclass(p.led);
-  if (side == 1) {
-    if (pw == ps || !p.b1) return false;
-    if (doppelkopf::foxrule() && isfuchs(p.card)) return true;
-    return cls != trumpclass && !atorabove && q.anz > 0 && ofled;
-  }
-  return pw == ps && p.b2 && cls != trumpclass && above && !below && q.anz > 0 && ofled;
+  if (opponent) return !atorabove && q.anz > 0;
+  return above && !below && q.anz > 0;
 }
 
 }  // namespace
@@ -162,15 +168,13 @@ void observemove(int type, int res_i, int res_ii) {
   const int winner = p.third ? signalwinner(p) : 0;
   if (signalreadable(winner, 0, p)) {
     buildknowledge(0);
-    nextbeats(p, 0);
-    if (signalcheck(1, 0, p) || signalcheck(0, 0, p)) b.parties[0].voids[seat][cls] = 1;
+    if (signalshows(0, p)) b.parties[0].voids[seat][cls] = 1;
   }
   if (winner != 0) {
     for (int r = 1; r <= seats; ++r) {
       if (r == seat || !signalreadable(winner, r, p)) continue;
       buildknowledge(r);
-      nextbeats(p, r);
-      if (signalcheck(1, r, p) || signalcheck(0, r, p)) b.parties[r].voids[seat][cls] = 1;
+      if (signalshows(r, p)) b.parties[r].voids[seat][cls] = 1;
     }
   }
   // While a party is unknown outside a solo or a pending Hochzeit, the card updates the

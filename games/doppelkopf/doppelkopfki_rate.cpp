@@ -54,73 +54,95 @@ float overtrumprisk() {
   return e == 0 ? 0.0f : e == 1 ? 0.64f : 0.96f;
 }
 
-int ratecards(const THand& cands, const trickai::TChanceTable& table) {
-  const trickai::TKnowledge& k = game().knowledge();
+namespace {
+
+// What the scores of one choice share.
+struct TRateContext {
+  const THand& cands;
+  const trickai::TChanceTable& table;
+  int seat = 0;
+  bool settled = false;
+  float risk = 0;
+};
+
+// The score of candidate i before the noise. With a trace, its entries are written onto it:
+// the choice writes them for the chosen candidate only (the score asks nothing random).
+double basescore(const TRateContext& c, int i, std::string* trace) {
   const TExtra& ex = extra();
   const central::TDoppelkopfBlock& b = block();
-  const int seat = k.own;
-  const int n = std::min<int>(cands.anz, 12);
   const TCard fox = skat_1::makecard(typen::rAce, typen::sDiamonds);
-  const bool settled = tricksettled();
-  const float risk = overtrumprisk();
+  const int seat = c.seat;
+  const trickai::TTrickChance& r = c.table[i];
+  const TCard x = c.cands.k[i];
+  const double P = r.chance, T = r.trickvalue, K = r.keep;
+  auto note = [trace](const char* marker, long amount, const char* label) {
+    if (trace) item(*trace, marker, amount, label);
+  };
+  // Win.
+  double S = 10 * T * (2 * P - 1);
+  note("/", rnd(10 * P * T), "_win+");
+  note("/", -rnd(10 * (1 - P) * T), "_win-");
+  // Reveal.
+  if (r.signal > 1) {
+    const double add = feature(3) && c.settled ? 70 * P + 45 : feature(11) ? 210 * P + 90 : 220 * P + 120;
+    S += add;
+    note("/+", rnd(add), " offenbar>1");
+  } else if (r.signal == 1 && r.chance > 0.3f) {
+    const double add = feature(3) && c.settled ? 30 * P + 30 : feature(11) ? 90 * P + 60 : 100 * P + 80;
+    S += add;
+    note("/+", rnd(add), " ofennbar=1");
+  }
+  // Fox: over-trumping while foxes are out.
+  if (feature(5) && c.risk > 0 && doppelkopf::foxrule() && gtool::mehrwertn(x, fox)) {
+    const THand& trick = b.trick;
+    const int before = doppelkopf::seatbefore(seat, 1);
+    bool covered = false;
+    if (trick.anz == 2 && doppelkopf::istrump(trick.k[2]))
+      covered = (arepartners(before, seat, -1) && gtool::mehrwertn(trick.k[2], fox)) ||
+                (areopponents(before, seat, -1) && gtool::mehrwertn(trick.k[2], x));
+    if (!covered) {
+      const int f = cardcounthands(fox, seat);
+      if (f == 2) S += 220 * P * c.risk + 40 * c.risk;
+      if (f == 1) S += 120 * P * c.risk + 25 * c.risk;
+    }
+  }
+  // Figure.
+  const int F = r.foxvalue + r.dkvalue + (feature(7) ? r.special : 0);
+  if (F > 50 || F < -50) {
+    S += 20.0 * F;
+    note("/+", 20L * F, F > 50 ? " fig>50%" : " fig<-50%");
+  } else if (ex.handcomplement <= 4 && isdulle(x) && doppelkopf::partyentry(seat, 0) == doppelkopf::pUnknown) {
+    // The Dulle is held back while the seat's party is secret.
+    const int held = ex.handcomplement <= 2 ? -150 : -80;
+    S += held;
+    note("/", held, " fig<49%");
+  } else {
+    S += 5.0 * F;
+    note("/", 5L * F, " fig<49%");
+  }
+  // Loss.
+  const double loss = r.chance > 0.5f ? 2 * K : K;
+  S -= loss;
+  note("/", -rnd(loss), "_verlust");
+  // Gamble.
+  const int z = trickai::gambleamount(r.chance, r.trickvalue, r.lowerpoints);
+  S += z;
+  if (z != 0) note("/", z, " zock");
+  return S;
+}
+
+}  // namespace
+
+int ratecards(const THand& cands, const trickai::TChanceTable& table) {
+  const trickai::TKnowledge& k = game().knowledge();
+  const int n = std::min<int>(cands.anz, 12);
+  const TRateContext c{cands, table, k.own, tricksettled(), overtrumprisk()};
   const int st = strength();
   const bool noisy = strengthfor(2) < 3;
   std::string best;
   thescores.assign(size_t(n), 0.0f);
-  const int pos = trickai::bestcandidate(n, central::cg().gs.gamecount, seat, [&](int i, std::string& trace) {
-    const trickai::TTrickChance& r = table[i];
-    const TCard x = cands.k[i];
-    const double P = r.chance, T = r.trickvalue, K = r.keep;
-    // Win.
-    double S = 10 * T * (2 * P - 1);
-    item(trace, "/", rnd(10 * P * T), "_win+");
-    item(trace, "/", -rnd(10 * (1 - P) * T), "_win-");
-    // Reveal.
-    if (r.signal > 1) {
-      const double add = feature(3) && settled ? 70 * P + 45 : feature(11) ? 210 * P + 90 : 220 * P + 120;
-      S += add;
-      item(trace, "/+", rnd(add), " offenbar>1");
-    } else if (r.signal == 1 && r.chance > 0.3f) {
-      const double add = feature(3) && settled ? 30 * P + 30 : feature(11) ? 90 * P + 60 : 100 * P + 80;
-      S += add;
-      item(trace, "/+", rnd(add), " ofennbar=1");
-    }
-    // Fox: over-trumping while foxes are out.
-    if (feature(5) && risk > 0 && doppelkopf::foxrule() && gtool::mehrwertn(x, fox)) {
-      const THand& trick = b.trick;
-      const int before = doppelkopf::seatbefore(seat, 1);
-      bool covered = false;
-      if (trick.anz == 2 && doppelkopf::istrump(trick.k[2]))
-        covered = (arepartners(before, seat, -1) && gtool::mehrwertn(trick.k[2], fox)) ||
-                  (areopponents(before, seat, -1) && gtool::mehrwertn(trick.k[2], x));
-      if (!covered) {
-        const int f = cardcounthands(fox, seat);
-        if (f == 2) S += 220 * P * risk + 40 * risk;
-        if (f == 1) S += 120 * P * risk + 25 * risk;
-      }
-    }
-    // Figure.
-    const int F = r.foxvalue + r.dkvalue + (feature(7) ? r.special : 0);
-    if (F > 50 || F < -50) {
-      S += 20.0 * F;
-      item(trace, "/+", 20L * F, F > 50 ? " fig>50%" : " fig<-50%");
-    } else if (ex.handcomplement <= 4 && isdulle(x) && doppelkopf::partyentry(seat, 0) == doppelkopf::pUnknown) {
-      // The Dulle is held back while the seat's party is secret.
-      const int held = ex.handcomplement <= 2 ? -150 : -80;
-      S += held;
-      item(trace, "/", held, " fig<49%");
-    } else {
-      S += 5.0 * F;
-      item(trace, "/", 5L * F, " fig<49%");
-    }
-    // Loss.
-    const double loss = r.chance > 0.5f ? 2 * K : K;
-    S -= loss;
-    item(trace, "/", -rnd(loss), "_verlust");
-    // Gamble.
-    const int z = trickai::gambleamount(r.chance, r.trickvalue, r.lowerpoints);
-    S += z;
-    if (z != 0) item(trace, "/", z, " zock");
+  const int pos = trickai::bestcandidate(n, central::cg().gs.gamecount, c.seat, [&](int i, std::string&) {
+    double S = basescore(c, i, nullptr);
     // The score into the table of scores.
     thescores[size_t(i - 1)] = float(S);
     // Noise.
@@ -130,6 +152,8 @@ int ratecards(const THand& cands, const trickai::TChanceTable& table) {
     }
     return double(float(S));
   }, best);
+  // The chosen candidate's trace (none when no score beat the floor and the default stands).
+  if (!best.empty()) basescore(c, pos, &best);
   thetrace = best;
   return pos;
 }

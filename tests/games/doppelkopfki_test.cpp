@@ -119,6 +119,31 @@ TEST_F(DoppelkopfKi, RecordedVoidsCountFromStrengthTwoAndOnlyForTheSeatToMove) {
   EXPECT_FALSE(ki::isvoid(3, 2, -1));
 }
 
+TEST_F(DoppelkopfKi, TheQueriesSeeTheRecordedVoidsOfTheirBuildAsTheSeatToMoveDoes) {
+  // The rules object reads the records once per knowledge build: after each build its void
+  // answers are those of isvoid for the seat to move, for every seat and class.
+  struct Case {
+    int level;
+    int viewer;   // whose record holds the voids: 0 the public, 1 the seat to move, 2 another
+    bool void32;  // seat 3 void in class 2 by the queries
+  };
+  const Case cases[] = {{1, 0, false}, {2, 0, true}, {3, 0, true}, {1, 1, false}, {2, 1, true}, {3, 2, false}};
+  for (const Case& c : cases) {
+    for (int v = 0; v <= 4; ++v)
+      for (int s = 1; s <= 4; ++s)
+        for (int cls = 1; cls <= 6; ++cls) block().parties[v].voids[s][cls] = 0;
+    block().parties[c.viewer].voids[3][2] = 1;
+    block().parties[c.viewer].voids[4][trickai::trumpclass] = 1;
+    strength(1, c.level);
+    tomove(1, "");
+    const trickai::TKnowledge& k = ki::game().knowledge();
+    EXPECT_EQ(ki::game().isvoid(k, 3, 2), c.void32) << c.level << " " << c.viewer;
+    for (int s = 1; s <= 4; ++s)
+      for (const int cls : trickai::classes)
+        EXPECT_EQ(ki::game().isvoid(k, s, cls), ki::isvoid(s, cls, -1)) << c.level << " " << c.viewer << " " << s << cls;
+  }
+}
+
 TEST_F(DoppelkopfKi, SnapshotKnowsTheQueensOfKnownReSeatsAndTheTrickNumber) {
   give(1, "Qc 9c Kc Tc 9s Ks Ts As 9h Kh Ah 9d");
   give(2, "Qc Qs Js Ts 9s Ks Ts As 9h Kh Ah Kd");
@@ -301,6 +326,35 @@ TEST_F(DoppelkopfKi, RevealRulesByStrengthAndTrickState) {
       EXPECT_NE(trace.find(c.item), std::string::npos) << trace;
     else
       EXPECT_EQ(trace.find("ofennbar"), std::string::npos) << trace;
+  }
+}
+
+TEST_F(DoppelkopfKi, TheTraceOfAChoiceIsThatOfTheCandidateItPicks) {
+  // The choice writes the trace of the picked candidate only: it must read as that card's
+  // trace rated alone, whichever place the card has among the candidates.
+  struct Case {
+    float P1;
+    int signal1;
+    float P2;
+    int signal2;
+    int picked;
+  };
+  const Case cases[] = {{0.2f, 0, 0.9f, 8, 2}, {0.9f, 8, 0.2f, 0, 1}, {0.6f, 0, 0.3f, 0, 1}};
+  for (const Case& c : cases) {
+    tomove(2, "9c#1");
+    const THand cands = hand("Kc Ac");
+    trickai::TChanceTable table;
+    table[1] = record(c.P1, c.signal1);
+    table[2] = record(c.P2, c.signal2);
+    table[1].trickvalue = table[2].trickvalue = 20;
+    EXPECT_EQ(ki::ratecards(cands, table), c.picked);
+    const std::string trace = ki::lasttrace();
+    const std::vector<float> scores = ki::lastscores();
+    std::string alone;
+    const float score = rate(c.picked == 1 ? "Kc" : "Ac", table[c.picked], &alone);
+    EXPECT_EQ(trace, alone);
+    EXPECT_EQ(scores.at(size_t(c.picked - 1)), score);
+    EXPECT_NE(trace.find("_win+"), std::string::npos) << trace;
   }
 }
 
