@@ -69,9 +69,13 @@ std::string typename_(int type) {
 void scoreramsch(central::TGameResult& r, std::string& text, std::string& title) {
   central::TSkatBlock& b = block();
   central::TSkatGame& sk = b.sk;
+  // A tie keeps the lower player number: in a network game each program numbers the seats
+  // from its own, so the seat order would name another loser on every program.
   int loser = 1;
   sk.spielwert = 0;
-  for (int s = 1; s <= 3; ++s) {
+  for (int p = 1; p <= 3; ++p) {
+    const int s = central::playertoseat(p);
+    if (s < 1 || s > 3) continue;
     const int points = ramschpoints(s);
     if (points > sk.spielwert) {
       sk.spielwert = points;

@@ -1,11 +1,14 @@
 // The value of a Skat game: Spitzen, overbidding, the played games and Ramsch, the scoring
 // modes, the Bock and Ramsch queue, the early end after a trick, and whole games and matches
 // played headless with their card points.
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/netport.h"
 #include "games/skat/skat_score.h"
+#include "tests/core/turntest.h"
 #include "tests/games/skat/skatflow.h"
 
 namespace {
@@ -222,6 +225,47 @@ TEST_F(Score, InARamschTieTheLowerSeatLosesAndDurchmarschNeedsItsOption) {
     // Without the option seat 2 loses 120, doubled for each of the two Jungfrau seats.
     EXPECT_EQ(r.points[2], option ? 120 : -480);
     EXPECT_EQ(block().sk.gewonnen, option);
+  }
+}
+
+// A network program numbers the seats from its own: player 1 sits at seat 3 here, player 2
+// at seat 1, player 3 at seat 2.
+class TurnedSeats : public turntest::FakeNet {
+ public:
+  int playertoseat(int player) override {
+    static constexpr int seats[] = {0, 3, 1, 2};
+    return player >= 1 && player <= 3 ? seats[player] : player;
+  }
+  int seattoplayer(int seat) override {
+    for (int p = 1; p <= 3; ++p)
+      if (playertoseat(p) == seat) return p;
+    return seat;
+  }
+};
+
+// Every program of a network game names the same loser of a Ramsch tie, whatever seat its
+// own player has: the lower player number loses.
+TEST_F(Score, ARamschTieNamesTheSamePlayerOnEveryProgram) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "seats turned" : "seats as players");
+    if (turned) central::netport() = std::make_unique<TurnedSeats>();
+    const struct Offline {
+      ~Offline() { central::netport().reset(); }
+    } offline;
+    ASSERT_EQ(central::playertoseat(1), turned ? 3 : 1);
+    play(skat::tRamsch, 1);
+    block().sk.ramsch = 1;
+    block().skopt.skatmeisteaugen = 1;
+    block().sk.jungfrau = {};
+    // Players 1 and 3 take 44 each, player 2 takes 10.
+    block().sitzstiche = {};
+    block().sitzstiche[central::playertoseat(2)] = hand("Tc 7c");
+    block().sitzstiche[central::playertoseat(3)] = hand("Ac Ts As Ks Kc Kh");
+    block().sitzstiche[central::playertoseat(1)] = hand("Ah Th Ad Td Jc");
+    block().skat = hand("7h 8h");
+    const central::TGameResult r = scored();
+    EXPECT_EQ(central::seattoplayer(block().sk.spieler), 1);
+    EXPECT_EQ(r.points[turned ? 3 : 1], -44);
   }
 }
 
