@@ -74,7 +74,8 @@ void stacksort(typen::TSpieler& s, int start, int count, int order, Worth worth)
     std::swap(cards[i - 1].suit, cards[i].suit);
     std::swap(ids[i - 1], ids[i]);
   };
-  exchangesort(count, 1, count, order, [&](int i) { return worth(cards[i], cards[i - 1]); }, exchange);
+  exchangesort(
+      count, 1, count, order, [&](int i) { return worth(cards[i], cards[i - 1]); }, exchange);
   for (int k = 0; k < count; ++k) {
     typen::TCardSlot& slot = s.slot[start + k];
     slot.card.rank = cards[k].rank;
