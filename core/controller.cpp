@@ -145,7 +145,7 @@ void outsidemoves() {
     const uint64_t wait = 2 * uint64_t(std::max(0, form().paneldelay()));
     if (ticks() < hudtime() + wait) return;
   }
-  {
+  if (!currenthooks().traits.noseatimages) {
     const ProfileSection copies(4);
     copystacks(true);
   }

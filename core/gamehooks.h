@@ -154,6 +154,9 @@ struct TGameTraits {
   bool chipmoves = false;
   // The game keeps its own copy of the stacks after a computer turn (Skat).
   bool ownstackcopy = false;
+  // The computer player reads the stacks themselves, never the seat images: none are made
+  // before its turn (Canasta; a save makes its own).
+  bool noseatimages = false;
   // The question 'R' keeps a running turn timer when a move is posted (Canasta).
   bool keepstimeronR = false;
   // Names in the panel's labels: the width they are cut to (0: 125) and points shown as

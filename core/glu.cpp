@@ -21,15 +21,6 @@ void reportpick(int32_t hand, int32_t stack, int32_t slot) {
   pickedslot() = slot;
 }
 
-TSpieler& stackat(int n) {
-  if (n < 0) {
-    sys::checkrange(-n, 1, typen::maxstacks, "mirror stack");
-    return startstacks()[-n];
-  }
-  sys::checkrange(n, 1, typen::maxstacks, "stack");
-  return stacks()[n];
-}
-
 namespace {
 
 using central::cg;

@@ -62,7 +62,8 @@ struct TLanding {
 TLanding landcard(const typen::TMoveEntry& e, const typen::TCardSlot& moving);
 
 // The stack n (1..20), or its mirror for -1..-20; anything else throws sys::RangeError.
-TSpieler& stackat(int n);
+// Inline (core/world.h): every card move asks for its stacks.
+inline TSpieler& stackat(int n);
 
 // --- card motions ------------------------------------------------------------------------
 

@@ -50,18 +50,38 @@ void bubblesort(H& h, int start, int count, int order, Worth worth) {
 }
 
 // On a stack the cards change places by rank, suit and slot id; tags, placements and
-// motions stay with the slots.
+// motions stay with the slots. The places are sorted as a copy of their cards and ids (a slot
+// is some 200 bytes: an exchange sort through the slots themselves read and wrote them over
+// and over), the same exchanges in the same order, and written back once.
 template <class Worth>
 void stacksort(typen::TSpieler& s, int start, int count, int order, Worth worth) {
+  if (count == 0) {
+    start = 1;
+    count = s.anz;
+  }
+  sys::checkrange(start, 1, s.anz + 1, "sort start");
+  sys::checkrange(start + count - 1, start - 1, s.anz, "sort end");
+  sys::checkrange(count, 0, typen::maxslots, "sort count");
+  typen::TCard cards[typen::maxslots];
+  int32_t ids[typen::maxslots];
+  for (int k = 0; k < count; ++k) {
+    cards[k] = s.slot[start + k].card;
+    ids[k] = s.slot[start + k].pos.id;
+  }
+  // Place p of the copy (1..count) is cards[p - 1].
   const auto exchange = [&](int i) {
-    typen::TCardSlot& a = s.slot[i];
-    typen::TCardSlot& b = s.slot[i + 1];
-    std::swap(a.card.rank, b.card.rank);
-    std::swap(a.card.suit, b.card.suit);
-    std::swap(a.pos.id, b.pos.id);
+    std::swap(cards[i - 1].rank, cards[i].rank);
+    std::swap(cards[i - 1].suit, cards[i].suit);
+    std::swap(ids[i - 1], ids[i]);
   };
   exchangesort(
-      s.anz, start, count, order, [&](int i) { return worth(s.slot[i + 1].card, s.slot[i].card); }, exchange);
+      count, 1, count, order, [&](int i) { return worth(cards[i], cards[i - 1]); }, exchange);
+  for (int k = 0; k < count; ++k) {
+    typen::TCardSlot& slot = s.slot[start + k];
+    slot.card.rank = cards[k].rank;
+    slot.card.suit = cards[k].suit;
+    slot.pos.id = ids[k];
+  }
 }
 
 }  // namespace

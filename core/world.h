@@ -24,6 +24,7 @@
 #include "core/gtool.h"
 #include "core/k12container.h"
 #include "core/typen.h"
+#include "platform/sys/errors.h"
 
 namespace central {
 
@@ -151,6 +152,14 @@ namespace glu {
 [[gnu::always_inline]] inline int32_t& hovercard() { return central::world().hovercard; }
 [[gnu::always_inline]] inline int32_t& pickedstack() { return central::world().pickedstack; }
 [[gnu::always_inline]] inline int32_t& pickedslot() { return central::world().pickedslot; }
+inline typen::TSpieler& stackat(int n) {
+  if (n < 0) {
+    sys::checkrange(-n, 1, typen::maxstacks, "mirror stack");
+    return startstacks()[-n];
+  }
+  sys::checkrange(n, 1, typen::maxstacks, "stack");
+  return stacks()[n];
+}
 }  // namespace glu
 
 namespace gtool {

@@ -153,7 +153,8 @@ struct TRankGroups {
 void rankgroups(const THand& hand, TRankGroups& out);
 void appendgroup(TRankGroups& g, const THand& cards);
 void insertgroup(TRankGroups& g, const THand& cards, int index);
-// Highest points first; on equal points the group with fewer cards first.
+// Highest points first; on equal points the group with fewer cards first. The groups are
+// read up to their count: the places past it are neither cleared nor copied. `out` may be `in`.
 void sortgroups(const TRankGroups& in, TRankGroups& out);
 // Adds the set's cards to the meld one by one while need > 0 and the meld stays valid;
 // answers how many it took.

@@ -318,7 +318,12 @@ void insertgroup(TRankGroups& g, const THand& cards, int index) {
 }
 
 void rankgroups(const THand& hand, TRankGroups& out) {
-  out = TRankGroups{};
+  // The groups are read up to their count only: the places past it are not cleared (16 KB).
+  for (int i = 1; i <= out.count; ++i) {
+    out.cards[i].anz = 0;
+    out.points[i] = 0;
+  }
+  out.count = 0;
   THand rest = hand;
   while (rest.anz > 0) {
     THand group;
@@ -334,13 +339,35 @@ void sortgroups(const TRankGroups& in, TRankGroups& out) {
     if (in.points[a] != in.points[b]) return in.points[a] > in.points[b];
     return in.cards[a].anz < in.cards[b].anz;
   });
-  TRankGroups sorted;
-  for (int i = 0; i < in.count; ++i) {
-    ++sorted.count;
-    sorted.cards[sorted.count] = in.cards[order[i]];
-    sorted.points[sorted.count] = in.points[order[i]];
+  if (&in != &out) {
+    out.count = 0;
+    for (int i = 0; i < in.count; ++i) {
+      ++out.count;
+      out.cards[out.count] = in.cards[order[i]];
+      out.points[out.count] = in.points[order[i]];
+    }
+    return;
   }
-  out = sorted;
+  // In place: the groups move round the order's cycles, one group held aside a cycle
+  // (place i + 1 takes the group of place order[i]).
+  bool placed[central::canastaplanentries] = {};
+  for (int i = 0; i < in.count; ++i) {
+    if (placed[i]) continue;
+    const typen::THand64 held = out.cards[i + 1];
+    const int32_t heldpoints = out.points[i + 1];
+    for (int j = i;;) {
+      placed[j] = true;
+      const int from = order[j] - 1;
+      if (from == i) {
+        out.cards[j + 1] = held;
+        out.points[j + 1] = heldpoints;
+        break;
+      }
+      out.cards[j + 1] = out.cards[from + 1];
+      out.points[j + 1] = out.points[from + 1];
+      j = from;
+    }
+  }
 }
 
 int extendmeld(THand& meld, THand& cards, int& need) {

@@ -26,6 +26,8 @@ void recordtraits(central::TGameHooks& h) {
   h.traits.keepstimeronR = true;
   // The computer player posts its moves and changes no stack: nothing to copy back after it.
   h.traits.ownstackcopy = true;
+  // It reads the stacks, not the seat images: none are made for its turn.
+  h.traits.noseatimages = true;
   h.cardrules.keepsflags = true;
   h.traits.wildfirst = true;
   h.traits.nocardcoin = true;

@@ -65,6 +65,31 @@ int meldterms(const THand& meld, int rank) {
   return score;
 }
 
+// The melds of the next seat's side as choosediscard weighs them: each meld's rank, read from
+// the table once a discard (every card of the hand asks for them), and what the pile and the
+// meld would give the next side, worked out when a card of its rank first asks.
+class NextMelds {
+ public:
+  explicit NextMelds(int next) : ids_(cn::sidemeldids(next)) {
+    for (int m = 0; m < ids_.anz; ++m) rank_[m] = cn::tablemeldrank(ids_.id[m]);
+  }
+  int count() const { return ids_.anz; }
+  int rank(int m) const { return rank_[m]; }
+  int terms(int m) {
+    if (!known_[m]) {
+      terms_[m] = meldterms(cn::meldcards(ids_.id[m]), rank_[m]);
+      known_[m] = true;
+    }
+    return terms_[m];
+  }
+
+ private:
+  central::TMeldIds ids_;
+  int rank_[central::maxmelds] = {};
+  int terms_[central::maxmelds] = {};
+  bool known_[central::maxmelds] = {};
+};
+
 // A wild card is kept the more, the fewer cards the own side holds against the others.
 int wildterm(int seat, bool frozen) {
   int c = 0, u = 0, d = 0, t = 0;
@@ -93,7 +118,8 @@ int wildterm(int seat, bool frozen) {
   return score;
 }
 
-int proscore(int seat, const THand& hand, const cn::TRankCount& held, int i, int next, int piled, bool frozen) {
+int proscore(int seat, const THand& hand, const cn::TRankCount& held, NextMelds& melds, int i, int next, int piled,
+             bool frozen) {
   const TCard c = hand.k[i];
   const int r = c.rank;
   const bool natural = !cn::iswildcard(c) && !cn::isblackthree(c);
@@ -105,15 +131,14 @@ int proscore(int seat, const THand& hand, const cn::TRankCount& held, int i, int
     score -= threes >= 4 ? 150 : threes == 3 ? 100 : threes == 2 ? 50 : 0;
   }
   if (natural) {
-    const central::TMeldIds ids = cn::sidemeldids(next);
-    for (int m = 0; m < ids.anz; ++m) {
-      if (cn::tablemeldrank(ids.id[m]) != r) continue;
+    for (int m = 0; m < melds.count(); ++m) {
+      if (melds.rank(m) != r) continue;
       if (frozen) {
         score -= 200;
         continue;
       }
       score += 200 + (piled >= 1 ? 100 : 0) + steps(piled, {2, 3, 4, 5, 6, 7, 8, 9}, 50) + steps(piled, {10, 15}, 100);
-      score += meldterms(cn::meldcards(ids.id[m]), r);
+      score += melds.terms(m);
     }
   }
   const int known = rankcount(knowncards(next), r);
@@ -137,16 +162,14 @@ int proscore(int seat, const THand& hand, const cn::TRankCount& held, int i, int
   return score;
 }
 
-int plainscore(const THand& hand, const cn::TRankCount& held, int i, int next, bool normal) {
+int plainscore(const THand& hand, const cn::TRankCount& held, NextMelds& melds, int i, bool normal) {
   const TCard c = hand.k[i];
   const int r = c.rank;
   const bool natural = !cn::iswildcard(c) && !cn::isblackthree(c);
   int score = cn::isblackthree(c) ? -100 : 0;
-  if (normal && natural) {
-    const central::TMeldIds ids = cn::sidemeldids(next);
-    for (int m = 0; m < ids.anz; ++m)
-      if (cn::tablemeldrank(ids.id[m]) == r) score += 200 + meldterms(cn::meldcards(ids.id[m]), r);
-  }
+  if (normal && natural)
+    for (int m = 0; m < melds.count(); ++m)
+      if (melds.rank(m) == r) score += 200 + melds.terms(m);
   if (natural && held.of(r) >= 2) score += 400;
   score += cn::cardpoints(c);
   const double noise = (gtool::gamerandom().real() - 0.5) * (normal ? 100.0 : 300.0);
@@ -250,10 +273,11 @@ int choosediscard() {
   const int piled = cardsin(cn::pile);
   const bool frozen = strength == 3 && pilefrozen();
   const cn::TRankCount held(hand);
+  NextMelds melds(next);
   int best = 1, lowest = 0;
   for (int i = 1; i <= hand.anz; ++i) {
-    const int score =
-        strength == 3 ? proscore(seat, hand, held, i, next, piled, frozen) : plainscore(hand, held, i, next, strength == 2);
+    const int score = strength == 3 ? proscore(seat, hand, held, melds, i, next, piled, frozen)
+                                    : plainscore(hand, held, melds, i, strength == 2);
     if (i == 1 || score < lowest) {
       best = i;
       lowest = score;

@@ -210,4 +210,29 @@ TEST_F(Plans, CanastasInAPlan) {
   EXPECT_EQ(fresh.count, 0);
 }
 
+// The groups of a hand by rank, most points first and on equal points fewer cards first (in
+// their order otherwise): sorted in place, along the order's cycles, as into a second set.
+TEST_F(Plans, RankGroupsSortByPointsInPlaceAsIntoAnotherSet) {
+  canasta::TRankGroups groups;
+  canasta::rankgroups(hand("4c 4h Kc Kh Ks 5c 5d 5h 5s Ac Ad 8c 8d 7c 7d 7h 9s 9d"), groups);
+  ASSERT_EQ(groups.count, 7);
+  const auto listing = [](const canasta::TRankGroups& g) {
+    std::string t;
+    for (int i = 1; i <= g.count; ++i)
+      t += (i > 1 ? " | " : "") + show(g.cards[i]) + " = " + std::to_string(g.points[i]);
+    return t;
+  };
+  const std::string expected =
+      "Ac Ad = 40 | Kc Kh Ks = 30 | 8c 8d = 20 | 9s 9d = 20 | 5c 5d 5h 5s = 20 | 7c 7d 7h = 15 | 4c 4h = 10";
+  canasta::TRankGroups other;
+  canasta::sortgroups(groups, other);
+  EXPECT_EQ(listing(other), expected);
+  canasta::sortgroups(groups, groups);
+  EXPECT_EQ(listing(groups), expected);
+  // Made again from a hand of fewer ranks, the groups are those of that hand only.
+  canasta::rankgroups(hand("Qc Qd 6h 6s 6d"), groups);
+  canasta::sortgroups(groups, groups);
+  EXPECT_EQ(listing(groups), "Qc Qd = 20 | 6h 6s 6d = 15");
+}
+
 }  // namespace
