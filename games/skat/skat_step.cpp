@@ -289,6 +289,8 @@ void setdeclarer() {
   central::TSkatBlock& b = block();
   b.sk.spitzefalsch = 0;
   b.sk.spitze = 0;
+  // The Rum of an earlier game is not this one's: only the declarer's answer sets it.
+  b.sk.rum = 0;
   b.flow.fruehverloren = 0;
   const int seat = g.akspieler;
   b.skspiel.spielart = b.flow.planned[seat];

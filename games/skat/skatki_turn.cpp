@@ -57,26 +57,22 @@ void pressnth(int n) {
 }
 
 // Hand, Rum or the skat (questions 50, 60) and taking or pushing in Schieberamsch (67).
+// Only the answer leaves this program: the rules set Hand and the Rum from it on every
+// program of a network game, and an announcement comes by its own question in a Hand game.
+// Writing them here too would leave them on the deciding program alone: an announcement
+// planned for a Hand game, kept while the seat takes the Rum, counted there but nowhere else.
 int handorskat(int seat, int question) {
-  central::TSkatBlock& b = block();
+  const central::TSkatBlock& b = block();
   const TSkatInfo& ki = skat_1::kiinfo(seat);
   bool hand = false;
   if (b.sk.ramsch) {
     hand = ki.kispiel == skat::tNull || ki.kistaerke < 91;
   } else {
     hand = ki.kinull > 0;
-    if (ki.kinull == 2) b.sk.ansage = 5;
     if (ki.kireizgrenze == 46) hand = false;
-    if (ki.kispiel != skat::tNull) {
-      if (ki.kigrand) hand = true;
-      if (ki.kischneider) b.sk.ansage = 2;
-      if (ki.kischwarz) b.sk.ansage = 4;
-      if (ki.kiouvert) b.sk.ansage = 5;
-    }
+    if (ki.kispiel != skat::tNull && ki.kigrand) hand = true;
   }
-  b.sk.hand = hand;
-  b.sk.rum = question == skat::qRumOrSkat && ki.kistaerke >= 124;
-  if (b.sk.rum) return skat::aRum;
+  if (question == skat::qRumOrSkat && ki.kistaerke >= 124) return skat::aRum;
   return hand ? skat::aHand : skat::aTake;
 }
 

@@ -164,9 +164,12 @@ TEST_F(Flow, OnlyHandAndNullGamesAreAskedTheAnnouncementAndNullOrGrandNeverSpitz
     script[skat::qHandOrSkat] = {c.handorskat};
     script[skat::qGame] = {c.game};
     ASSERT_TRUE(dealt(3));
+    // The Rum an earlier game was played with is not this game's.
+    block().sk.rum = 1;
     ASSERT_TRUE(until(skat::qCard));
     EXPECT_EQ(questions({skat::qAnnounce, skat::qNullForm, skat::qSpitze}), c.asked);
     EXPECT_EQ(block().sk.hand, c.handorskat == skat::aHand);
+    EXPECT_FALSE(block().sk.rum);
     EXPECT_EQ(block().skspiel.spielart, c.game);
     EXPECT_EQ(gs().akspieler, 1) << "Vorhand leads";
     EXPECT_EQ(glu::stacks()[skat::talonstack].anz, 2) << "the skat lies in the talon";

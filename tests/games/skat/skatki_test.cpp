@@ -223,37 +223,47 @@ TEST_F(SkatAi, ASeatBidsAndHoldsUpToItsLimit) {
   }
 }
 
-TEST_F(SkatAi, TheDeclarersFirstAnswerFollowsItsPlan) {
+// The declarer's first answer follows its plan, and only the answer leaves the decision: the
+// rules set Hand and the Rum from it on every program of a network game, and an announcement
+// comes by its own question. A Grand plan's announcement kept while the seat takes the Rum
+// was counted on the deciding program alone.
+TEST_F(SkatAi, TheDeclarersFirstAnswerFollowsItsPlanAndChangesNothingButTheAnswer) {
   struct Case {
     const char* what;
     int question;
     int kispiel, kistaerke, kinull, kireizgrenze;
-    bool ramsch;
-    int answer, hand, ansage;
+    bool ramsch, grandplan;
+    int answer;
   } cases[] = {
-      {"Rum from 124", skat::qRumOrSkat, 1, 124, 0, 60, false, skat::aRum, 0, 0},
-      {"no Rum below", skat::qRumOrSkat, 1, 123, 0, 60, false, skat::aTake, 0, 0},
-      {"Null Hand", skat::qHandOrSkat, 10, 80, 1, 35, false, skat::aHand, 1, 0},
-      {"open Null with the skat", skat::qHandOrSkat, 10, 80, 2, 46, false, skat::aTake, 0, 5},
-      {"open Null Hand", skat::qHandOrSkat, 10, 80, 2, 59, false, skat::aHand, 1, 5},
-      {"push with a Null plan", skat::qPush, 10, 95, 0, 0, true, skat::aHand, 1, 0},
-      {"take from 91", skat::qPush, 1, 91, 0, 0, true, skat::aTake, 0, 0},
-      {"push below 91", skat::qPush, 1, 90, 0, 0, true, skat::aHand, 1, 0},
+      {"Rum from 124", skat::qRumOrSkat, 1, 124, 0, 60, false, false, skat::aRum},
+      {"no Rum below", skat::qRumOrSkat, 1, 123, 0, 60, false, false, skat::aTake},
+      {"Rum with a Grand plan", skat::qRumOrSkat, 11, 150, 0, 96, false, true, skat::aRum},
+      {"Grand Hand with its plan", skat::qHandOrSkat, 11, 150, 0, 96, false, true, skat::aHand},
+      {"Null Hand", skat::qHandOrSkat, 10, 80, 1, 35, false, false, skat::aHand},
+      {"open Null with the skat", skat::qHandOrSkat, 10, 80, 2, 46, false, false, skat::aTake},
+      {"open Null Hand", skat::qHandOrSkat, 10, 80, 2, 59, false, false, skat::aHand},
+      {"push with a Null plan", skat::qPush, 10, 95, 0, 0, true, false, skat::aHand},
+      {"take from 91", skat::qPush, 1, 91, 0, 0, true, false, skat::aTake},
+      {"push below 91", skat::qPush, 1, 90, 0, 0, true, false, skat::aHand},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     block().sk.ramsch = c.ramsch;
     block().sk.ansage = 0;
+    block().sk.hand = 0;
+    block().sk.rum = 0;
     info(3) = {};
     info(3).kispiel = int16_t(c.kispiel);
     info(3).kistaerke = int16_t(c.kistaerke);
     info(3).kinull = int16_t(c.kinull);
     info(3).kireizgrenze = int16_t(c.kireizgrenze);
+    info(3).kigrand = info(3).kischneider = info(3).kischwarz = c.grandplan;
     const std::vector<int> codes = c.question == skat::qRumOrSkat ? std::vector<int>{skat::aTake, skat::aRum, skat::aHand}
                                                                   : std::vector<int>{skat::aTake, skat::aHand};
     EXPECT_EQ(answer(3, c.question, codes), c.answer);
-    EXPECT_EQ(block().sk.hand, c.hand);
-    EXPECT_EQ(block().sk.ansage, c.ansage);
+    EXPECT_EQ(block().sk.hand, 0);
+    EXPECT_EQ(block().sk.ansage, 0);
+    EXPECT_EQ(block().sk.rum, 0);
   }
 }
 
