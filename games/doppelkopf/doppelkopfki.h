@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The Doppelkopf computer player: its strength and rule switches, the working knowledge of
 // the seat to move with the probability queries over it, the observer every posted card
 // passes through, the rating of a hand for the reservations and the announcements, the
@@ -58,6 +59,9 @@ struct TExtra {
   int32_t handcomplement = 0;  // the number of the current trick (1 for the first)
   int32_t leaderseat = 0;   // the seat whose card wins the open trick so far (0: empty trick)
   TCard leadercard;
+  // The stored records' part of isvoid for the seat to move, [seat][class], read once a
+  // build: the shared queries ask it for every seat of every query.
+  std::array<std::array<bool, 7>, 5> recordvoid{};
 };
 
 // Builds the snapshot for seat 1..4, or for the seat to move (0).

@@ -39,23 +39,7 @@ class DoppelkopfGame final : public trickai::TTrickGame {
   int handcount(int seat) const override { return glu::stacks()[seat].anz; }
   // As doppelkopfki::isvoid for the seat to move, with the stored records' answers read once
   // per build (readrecords): the shared queries ask this for every seat of every query.
-  bool isvoid(const trickai::TKnowledge&, int seat, int cls) const override {
-    if (!validseat(seat) || cls < 1 || cls > 6) return false;
-    return knowledge().seat[seat].voids[cls] || recordvoid_[size_t(seat)][size_t(cls)];
-  }
-  // The stored records' part of isvoid, for the seat to move and its strength now; nothing
-  // between a build and the queries over it changes the records, the mover or the strength.
-  void readrecords() {
-    const central::TDoppelkopfBlock& b = block();
-    // The rule switches as isvoid asks them: both count from strength 2.
-    const bool publicrecord = feature(16), ownrecord = feature(17);
-    const int mover = gs().akspieler;
-    for (int seat = 1; seat <= seats; ++seat)
-      for (int cls = 1; cls <= 6; ++cls)
-        recordvoid_[size_t(seat)][size_t(cls)] =
-            (b.parties[0].voids[seat][cls] && publicrecord) ||
-            (validseat(mover) && b.parties[mover].voids[seat][cls] && ownrecord);
-  }
+  bool isvoid(const trickai::TKnowledge&, int seat, int cls) const override;
   bool overrides() const override { return feature(14); }
   bool tieabove(TCard c, TCard ref) const override {
     return block().options.seconddulle != 0 && isdulle(c) && isdulle(ref);
@@ -89,12 +73,27 @@ class DoppelkopfGame final : public trickai::TTrickGame {
     return surcharge(c) > 0 ? v - 100 : v;
   }
   bool trumpleadcheapest() const override { return false; }
-
- private:
-  std::array<std::array<bool, 7>, seats + 1> recordvoid_{};
 };
 
 DoppelkopfGame thegame;
+
+bool DoppelkopfGame::isvoid(const trickai::TKnowledge&, int seat, int cls) const {
+  if (!validseat(seat) || cls < 1 || cls > 6) return false;
+  return knowledge().seat[seat].voids[cls] || theextra.recordvoid[size_t(seat)][size_t(cls)];
+}
+
+// The stored records' part of isvoid, for the seat to move and its strength now; nothing
+// between a build and the queries over it changes the records, the mover or the strength.
+void readrecords(TExtra& x) {
+  const central::TDoppelkopfBlock& b = block();
+  // The rule switches as isvoid asks them: both count from strength 2.
+  const bool publicrecord = feature(16), ownrecord = feature(17);
+  const int mover = gs().akspieler;
+  for (int seat = 1; seat <= seats; ++seat)
+    for (int cls = 1; cls <= 6; ++cls)
+      x.recordvoid[size_t(seat)][size_t(cls)] = (b.parties[0].voids[seat][cls] && publicrecord) ||
+                                                (validseat(mover) && b.parties[mover].voids[seat][cls] && ownrecord);
+}
 
 }  // namespace
 
@@ -172,7 +171,7 @@ void buildknowledge(int seat) {
   TExtra& x = theextra;
   const central::TDoppelkopfBlock& b = block();
   const TCard queen = skat_1::makecard(typen::rQueen, typen::sClubs);
-  thegame.readrecords();
+  readrecords(x);
   // The stacks' card sets, the own seat, its cards, party and partners; no partner
   // while a Hochzeit still looks for one.
   trickai::TKnowledge& k =
