@@ -69,8 +69,8 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   };
   std::optional<testsupport::Picture> tablepic, resultpic;
   std::array<int, 4> tablewin{}, resultwin{};  // where the window lay on the screen: left, top, width, height
-  // The dialogs over the table in its picture (the hint, the toolbar), each as the screen
-  // rectangle of its elements with a margin for its frame: left, top, right, bottom.
+  // The hint over the table in its picture, as the screen rectangle of its elements with a
+  // margin for its frame (left, top, right, bottom); none without a hint.
   std::vector<std::array<int, 4>> tablecovers;
   bool tablefull = false;  // every card of the pictured hand could be played
 
@@ -223,6 +223,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
         std::map<int, std::array<int, 4>> bydialog;
         for (const std::vector<windowtest::Element>* list : {&s.elements, &s.disabled})
           for (const windowtest::Element& e : *list) {
+            if (s.helppanel == 0 || e.dialog != s.helppanel) continue;
             const auto [at, fresh] = bydialog.try_emplace(e.dialog, std::array<int, 4>{e.x0, e.y0, e.x1, e.y1});
             std::array<int, 4>& r = at->second;
             if (!fresh) r = {std::min(r[0], e.x0), std::min(r[1], e.y0), std::max(r[2], e.x1), std::max(r[3], e.y1)};
@@ -295,7 +296,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
   ASSERT_GT(resultwin[2], 0);
   // The cloth fills the middle of the table; the trick and the seats' hands lie on it, so
   // count it over the middle band rather than at single places a card may cover. A dialog
-  // over the table (the hint runs to five lines in some turns) is left out of the count.
+  // over the table's middle (the hint runs to five lines in some turns) is left out of the count.
   int green = 0, sampled = 0;
   for (double fy = 0.30; fy <= 0.62; fy += 0.02)
     for (double fx = 0.25; fx <= 0.75; fx += 0.02) {
@@ -307,7 +308,7 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
       green += c[1] > 120 && c[1] > c[0] + 40 ? 1 : 0;
       ++sampled;
     }
-  EXPECT_GE(sampled, 150) << "the dialogs covered most of the table's middle";
+  EXPECT_GE(sampled, 150) << "the hint covered most of the table's middle";
   EXPECT_GE(green * 100, sampled * 30) << "the green cloth of the table: " << green << " of " << sampled;
   // The fanned hand along the lower edge: its faces are light, the ones that may not be played
   // now are dimmed but still lighter than the wood and the dark rim below them.
