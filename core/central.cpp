@@ -120,7 +120,15 @@ std::string TCG::historylabel(int n, int mode) const {
 bool TCG::historystore(const std::string& text, int n, int r) {
   sys::checkrange(r, 0, 6, "history row");
   if (r == 0) {
-    gs.histtext[historyslot(n)] = text.substr(0, 200);
+    // A one-line text: the game list draws a line break as nothing, gluing the lines
+    // together, and its cut cannot end a glued run of letters inside the list.
+    std::string line = text.substr(0, 200);
+    if (line.find_first_of("\r\n") != std::string::npos) {
+      gtool::warn("ACHTUNG! TCG.historystore: Zeilenumbruch im Ergebnis: \"" + line + "\"");
+      for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    gs.histtext[historyslot(n)] = line;
     return true;
   }
   // The result lists store numbers they formatted themselves; anything else is a fault.

@@ -122,22 +122,30 @@ bool menurows(int kind) {
 void endhand() {
   const int n = playercount();
   central::TGameResult r;
-  std::string text;
+  // The message has a line for each seat or side; the match history's line holds the same
+  // parts one after the other.
+  std::string text, oneline;
   const bool teams = teammode();
   int32_t sum = 0;
   for (int seat = 1; seat <= n; ++seat) {
     std::string line;
     r.points[seat] = scoreside(seat, line);
     sum += r.points[seat];
+    std::string head;
     if (!teams) {
-      text += "\r" + cg().playername(seat) + ": " + line;
+      head = cg().playername(seat) + ": ";
+      text += "\r" + head + line;
     } else if (sideof(seat) == seat) {
       std::string names;
       for (int s = 1; s <= n; ++s)
         if (sameteam(s, seat))
           names += (names.empty() ? "" : " " + central::linktext("f_resultmessage_und") + " ") + cg().playername(s);
-      text += "\r" + central::linktext("f_canasta_team") + " " + std::to_string(seat) + " (" + names + "): \r" + line;
+      head = central::linktext("f_canasta_team") + " " + std::to_string(seat) + " (" + names + "): ";
+      text += "\r" + head + "\r" + line;
+    } else {
+      continue;
     }
+    oneline += (oneline.empty() ? "" : "; ") + head + line;
   }
   while (!text.empty() && text.front() == '\r') text.erase(0, 1);
   while (!text.empty() && text.back() == '\r') text.pop_back();
@@ -145,7 +153,8 @@ void endhand() {
   for (int seat = 2; seat <= n; ++seat)
     if (r.points[seat] > r.points[r.winner]) r.winner = seat;
   r.unpaid = sum;
-  r.text1 = r.text2 = text;
+  r.text1 = oneline;
+  r.text2 = text;
   cg().gameover(r, false);
 }
 

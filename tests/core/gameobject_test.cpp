@@ -43,6 +43,12 @@ TEST_F(Core, HistoryStoresNumbersByRowAndTextsInRowZero) {
   EXPECT_EQ(cg().gs.histval[1][5], 0);
   EXPECT_EQ(lastreport().rfind("ACHTUNG! TCG.historystore", 0), 0u);
   EXPECT_THROW(cg().historystore("1", 0, 7), sys::RangeError);
+
+  // The history's text is one line: a line break is reported and kept as a blank.
+  sys::clear_reports();
+  EXPECT_TRUE(cg().historystore("Anni: 5 Punkte\rKorbinian: 7 Punkte", 6, 0));
+  EXPECT_EQ(cg().historytext(6), "Anni: 5 Punkte Korbinian: 7 Punkte");
+  EXPECT_EQ(lastreport().rfind("ACHTUNG! TCG.historystore", 0), 0u);
 }
 
 TEST_F(Core, HumanSeatIsOneButInOldMaid) {

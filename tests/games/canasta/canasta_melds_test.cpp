@@ -4,6 +4,7 @@
 
 #include "core/skat_1.h"
 #include "framework/korvex.h"
+#include "platform/sys/log.h"
 #include "tests/games/canasta/canastatest.h"
 
 namespace {
@@ -239,6 +240,49 @@ TEST_F(Scores, TheTextNamesEveryPartThatIsNotZero) {
   sethand(2, "");
   canasta::scoreside(2, text);
   EXPECT_EQ(text, "770 Punkte (Handkarten 0, Ausgelegt 70, Canastas 500, Rote Dreien 100, Fertig gemacht 100)");
+  central::links().app = nullptr;
+  korvex::reset_for_test();
+}
+
+// The end of a hand: the message has a line for each seat or side, the match history's line
+// holds the same parts in one line (the game list draws a line break as nothing, and a name
+// glued to the figures before it made a run of letters its cut could not end in the list).
+TEST_F(Scores, TheHandsHistoryLineIsOneLineOfEverySeatsParts) {
+  korvex::reset_for_test();
+  korvex::TKVXApplication app;
+  app.loadfragments();
+  app.runstate = 3;  // no message box waits
+  central::links().app = &app;
+  const char* names[] = {"", "Spieler", "Korbinian", "Zacharias", "Liesl"};
+  for (int s = 1; s <= 4; ++s) cg().name[s] = names[s];
+  laymeld(1, "3h");  // a red three without a meld counts against its side
+  laymeld(2, "Kc Kh Ks");
+  sethand(1, "7c");
+  sethand(2, "");
+  sethand(3, "Qc");
+  sethand(4, "8c 9c");
+  struct Case {
+    bool teams;
+    const char* line;
+  };
+  const Case cases[] = {
+      {false,
+       "Spieler: -105 Punkte (Handkarten -5, Rote Dreien -100); Korbinian: 30 Punkte (Handkarten 0, Ausgelegt 30); "
+       "Zacharias: -10 Punkte (Handkarten -10); Liesl: -20 Punkte (Handkarten -20)"},
+      {true,
+       "Team 1 (Spieler und Zacharias): -115 Punkte (Handkarten -15, Rote Dreien -100); "
+       "Team 2 (Korbinian und Liesl): 10 Punkte (Handkarten -20, Ausgelegt 30)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.teams);
+    if (c.teams) teams();
+    sys::clear_reports();
+    canasta::endhand();
+    const std::string line = cg().historytext(cg().gs.gamecount);
+    EXPECT_EQ(line, std::string(c.line).substr(0, 200));
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    EXPECT_TRUE(sys::recent_reports().empty()) << sys::recent_reports().front();
+  }
   central::links().app = nullptr;
   korvex::reset_for_test();
 }
