@@ -152,6 +152,12 @@ void widendialogs(TKVXApplication& app, const Unit1::Tglapp& form) {
     movewithchildren(app, d, form.i_resultlist, shift, 0);
     app.element(d, form.i_resultlist).height += 70;
     movewithchildren(app, d, form.i_resulttotals, shift, 80);
+    // Their arrows and bars stay a little closer: right of the lists they reached the
+    // dialog's rim, and past it in a wide window once a long match scrolls the list.
+    for (const int32_t e : {form.i_resultlist, form.i_resulttotals}) {
+      const TKVXElement& list = app.element(d, e);
+      for (int i = 1; i <= list.childcount; ++i) moveelement(app, d, list.child(i), -6);
+    }
   }
   // The internet lobby: 60 wider and 30 further left, its list and buttons with it.
   if (app.diags.valid(form.di_internetspiel)) {

@@ -361,6 +361,10 @@ class Measure {
       const std::string where = "row " + std::to_string(g.row) + " column " + std::to_string(g.column) + " '" + cut + "'";
       if (g.x + w > b.x1 + 3)
         add(e, "cell", where + " runs to x " + num(g.x + w) + " past the list's edge at " + num(b.x1));
+      // A body cell's first letter stands right of the list's left frame line.
+      const double from = g.x + lead(cut, g.scale);
+      if (g.row >= 1 && from < b.x0 + 2)
+        add(e, "cell", where + " begins at x " + num(from) + " on or left of the list's frame at " + num(b.x0));
     }
   }
 

@@ -20,7 +20,9 @@ void recordtraits(central::TGameHooks& h) {
   h.name = "Canasta";
   h.highscorelists = {"f_highscore_canasta_zweier", "f_highscore_canasta_einzel", "f_highscore_canasta_über"};
   h.menurows = central::menurows::canasta;
-  h.look.panelnudge = korvex::TGameLook::Nudge::none;
+  // The game list's first column (the game's number) one step right, clear of the list's
+  // frame.
+  h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.traits.meldgame = true;
   h.traits.matchtext = central::TGameTraits::MatchText::meldpoints;
   h.traits.keepstimeronR = true;

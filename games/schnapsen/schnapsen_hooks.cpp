@@ -25,7 +25,9 @@ void recordtraits(central::TGameHooks& h) {
   h.name = "Schnapsen";
   h.highscorelists = {"f_highscore_blackjack_anfänger", "f_highscore_blackjack_standard", "f_highscore_blackjack_profi"};
   h.menurows = central::menurows::schnapsen;
-  h.look.panelnudge = korvex::TGameLook::Nudge::none;
+  // The game list's first column (the game's number) one step right, clear of the list's
+  // frame.
+  h.look.panelnudge = korvex::TGameLook::Nudge::rowone;
   h.traits.matchtext = central::TGameTraits::MatchText::bummerl;
   h.traits.plainpoints = true;
   h.cardrules.keepsall = true;

@@ -261,14 +261,15 @@ TEST_P(LayoutCheck, TheToolbarsRows) {
 }
 
 // The game list of the trick and meld games with their longest explanations (the Canasta
-// line names every seat's points): a cell cut short ends inside the list, its "..", too.
+// line names every seat's points): a cell cut short ends inside the list, its "..", too, and
+// the games' numbers begin right of the list's frame.
 TEST_P(LayoutCheck, TheResultListsLongExplanationsEndInsideTheList) {
   app().runstate = 3;  // no message box waits
   const std::string longest =
       "Sauspiel-Eichel (gewonnen) 1 - Schneider 2 - Schwarz 3 - Laufende 6 - Kontra 12 - Re 24 - Tout 48 - "
       "Spieler: 25 Punkte (Handkarten -110, Ausgelegt 135) Beni: 615 Punkte (Handkarten -80, Ausgelegt 195)";
   const std::pair<int, int> games[] = {{central::gidschafkopf, 4}, {central::gidskat, 3}, {central::giddoppelkopf, 4},
-                                       {central::gidcanasta, 6}};
+                                       {central::gidcanasta, 6},    {central::gidcanasta, 4}, {central::gidschnapsen, 2}};
   for (const auto& [game, seats] : games) {
     central::cg().gameid = game;
     central::cg().players = seats;
@@ -285,6 +286,33 @@ TEST_P(LayoutCheck, TheResultListsLongExplanationsEndInsideTheList) {
     for (int s = 1; s <= seats; ++s) r.points[s] = s % 2 ? 120 : -120;
     central::cg().gameover(r, false);
     check(central::resultdialog().dialog, "of game " + std::to_string(game));
+  }
+}
+
+// A long match: the game list holds more rows than it shows, and its arrows and bar stand
+// beside it inside the dialog.
+TEST_P(LayoutCheck, ALongMatchsGameListScrollsInsideTheDialog) {
+  app().runstate = 3;  // no message box waits
+  for (const auto& [game, seats] : {std::pair{central::gidschafkopf, 4}, std::pair{central::gidcanasta, 6}}) {
+    central::cg().gameid = game;
+    central::cg().players = seats;
+    central::cg().gs.gamecount = 0;
+    for (int s = 1; s <= seats; ++s) central::cg().name[s] = "Maximilian";
+    central::TGameHooks hooks = central::gamehooks(game);
+    hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+    hooks.matchover = [](const central::TGameResult&) { return false; };
+    hooks.scoretable = nullptr;
+    central::registergame(game, hooks);
+    for (int n = 1; n <= 24; ++n) {
+      central::TGameResult r;
+      r.winner = 1;
+      r.text1 = "Sauspiel-Eichel (gewonnen) 1 - Schneider 2";
+      for (int s = 1; s <= seats; ++s) r.points[s] = s % 2 ? 120 : -120;
+      central::cg().gameover(r, false);
+    }
+    ASSERT_TRUE(listscrolls(el(central::resultdialog().dialog, form().i_resultlist)));
+    check(central::resultdialog().dialog, "of game " + std::to_string(game) + " after 24 games");
   }
 }
 

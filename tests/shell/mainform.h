@@ -84,6 +84,9 @@ class MainForm : public testing::Test {
     app_ = std::make_unique<korvex::TKVXApplication>();
     app_->loadfragments();
     central::links().app = app_.get();
+    // Each game in its own look, as the start wires it.
+    app_->currentgame = [] { return int(central::cg().gameid); };
+    app_->currentlook = [] { return central::currenthooks().look; };
     registerrecords();
     appshare::startedition = startedition();
     form_ = std::make_unique<Unit1::Tglapp>(*app_);
