@@ -260,6 +260,20 @@ TEST_P(LayoutCheck, TheToolbarsRows) {
     }
 }
 
+// Game `game` of `seats` seats running with its own record and look, its game list filled
+// by the core alone (no result lines of its own, no score sheet, never a match's end).
+void listgame(int game, int seats) {
+  central::cg().gameid = game;
+  central::cg().players = seats;
+  for (int s = 1; s <= seats; ++s) central::cg().name[s] = "Maximilian";
+  central::TGameHooks hooks = central::gamehooks(game);
+  hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+  hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
+  hooks.matchover = [](const central::TGameResult&) { return false; };
+  hooks.scoretable = nullptr;
+  central::registergame(game, hooks);
+}
+
 // The game list of the trick and meld games with their longest explanations (the Canasta
 // line names every seat's points): a cell cut short ends inside the list, its "..", too, and
 // the games' numbers begin right of the list's frame.
@@ -271,15 +285,7 @@ TEST_P(LayoutCheck, TheResultListsLongExplanationsEndInsideTheList) {
   const std::pair<int, int> games[] = {{central::gidschafkopf, 4}, {central::gidskat, 3}, {central::giddoppelkopf, 4},
                                        {central::gidcanasta, 6},    {central::gidcanasta, 4}, {central::gidschnapsen, 2}};
   for (const auto& [game, seats] : games) {
-    central::cg().gameid = game;
-    central::cg().players = seats;
-    for (int s = 1; s <= seats; ++s) central::cg().name[s] = "Maximilian";
-    central::TGameHooks hooks = central::gamehooks(game);
-    hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
-    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
-    hooks.matchover = [](const central::TGameResult&) { return false; };
-    hooks.scoretable = nullptr;
-    central::registergame(game, hooks);
+    listgame(game, seats);
     central::TGameResult r;
     r.winner = 1;
     r.text1 = longest;
@@ -294,16 +300,8 @@ TEST_P(LayoutCheck, TheResultListsLongExplanationsEndInsideTheList) {
 TEST_P(LayoutCheck, ALongMatchsGameListScrollsInsideTheDialog) {
   app().runstate = 3;  // no message box waits
   for (const auto& [game, seats] : {std::pair{central::gidschafkopf, 4}, std::pair{central::gidcanasta, 6}}) {
-    central::cg().gameid = game;
-    central::cg().players = seats;
+    listgame(game, seats);
     central::cg().gs.gamecount = 0;
-    for (int s = 1; s <= seats; ++s) central::cg().name[s] = "Maximilian";
-    central::TGameHooks hooks = central::gamehooks(game);
-    hooks.resultlist1 = [](const central::TGameResult&, std::string& t) { t.clear(); };
-    hooks.resultlist2 = [](const central::TGameResult&, std::string& t) { t.clear(); };
-    hooks.matchover = [](const central::TGameResult&) { return false; };
-    hooks.scoretable = nullptr;
-    central::registergame(game, hooks);
     for (int n = 1; n <= 24; ++n) {
       central::TGameResult r;
       r.winner = 1;
