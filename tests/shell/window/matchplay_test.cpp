@@ -92,6 +92,12 @@ TEST(MatchPlay, APlayerPlaysATwoGameMatchFromTheGameMenuToTheEnd) {
     if (s.box) {
       boxes.push_back(s.boxtitle + ": " + s.boxtext);
       std::fprintf(stderr, "box: %s\n", boxes.back().c_str());
+      // The program's own error reports are never a player's box.
+      if (windowtest::errorbox(s)) {
+        screenshot("errorbox");
+        failure = "an error box was shown: " + boxes.back();
+        break;
+      }
       if (s.boxtitle.find(kCongratulations) != std::string::npos) {
         highscorebox = true;
         screenshot("highscore");

@@ -279,7 +279,10 @@ bool Program::ended() {
 Session::Session(const std::vector<std::string>& args)
     : dump(home.file("screen.txt")), shots(sys::program_folder() + "../"), program(home.path(), dump, args) {}
 
-Session::~Session() { expectnofaults(dump, "the program"); }
+Session::~Session() {
+  expectnofaults(dump, "the program");
+  expectnoerrorlog(home.path(), "the program");
+}
 
 void expectnofaults(const std::string& dump, const std::string& who) {
   // The findings stay in every report from the frame they were found on: the last one holds
@@ -306,10 +309,14 @@ EditionRun::EditionRun(std::string prefix, std::chrono::minutes limit, const std
 EditionRun::~EditionRun() {
   program_.reset();
   expectnofaults(dump_, prefix_);
-  const std::optional<std::string> log = sys::read_file(home_.path() + "/.local/share/ROVIVUD274/errors.txt");
+  expectnoerrorlog(home_.path(), prefix_);
+}
+
+void expectnoerrorlog(const std::string& home, const std::string& who) {
+  const std::optional<std::string> log = sys::read_file(home + "/.local/share/ROVIVUD274/errors.txt");
   if (log && !log->empty()) {
     ADD_FAILURE() << "the program wrote to its error log:\n" << log->substr(0, 4000);
-    std::printf("error log of the run (%s):\n%s\n", prefix_.c_str(), log->c_str());
+    std::printf("error log of the run (%s):\n%s\n", who.c_str(), log->c_str());
   }
 }
 

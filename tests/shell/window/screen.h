@@ -147,10 +147,12 @@ class Program {
 // gives them: a failure of the test for each (`who` names the run). Nothing when the report
 // is missing.
 void expectnofaults(const std::string& dump, const std::string& who);
+// The program run in user folder `home` wrote nothing to its error log.
+void expectnoerrorlog(const std::string& home, const std::string& who);
 
 // One start of the program for a window test: a user folder of its own, the report file in
 // it, and the build folder where the screenshots go. At its end, what the screen watch found
-// fails the test.
+// and any line of the program's error log fail the test.
 struct Session {
   explicit Session(const std::vector<std::string>& args = {});
   ~Session();
