@@ -83,7 +83,7 @@ void prepare(TBaumBuilder& t, const TPosition& root, int level) {
 void search(int positions) {
   auto t = std::make_unique<TBaumBuilder>();
   std::printf("searcher: %zu nodes of %zu bytes and positions of %zu bytes, %.1f MB\n",
-              size_t(TBaumBuilder::poolsize), sizeof(TNode), sizeof(TPosition), double(t->bytes()) / 1e6);
+              size_t(TBaumBuilder::poolsize), sizeof(TNode), sizeof(schnapsenki::TSpot), double(t->bytes()) / 1e6);
   t->clock.rate = [] { return 60.0f; };
   std::mt19937 random(7);
   for (int level = 1; level <= 3; ++level) {

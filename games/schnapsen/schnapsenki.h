@@ -58,11 +58,11 @@ struct TCardBits {
 inline constexpr TCardBits cardbits{};
 inline uint32_t cardbit(TCardByte c) { return cardbits.bit[c]; }
 
-// A position of the deal: the hands, the talon, the trick and the points.
+// A position of the deal: the hands, the talon, the trick and the points. The root of a
+// search is given so; inside the search a position is a TSpot.
 struct TPosition {
-  // Each hand's cards as a set (see cardbit), kept beside the rows as the search plays its
-  // moves, so that the follow rule, the pruning and a marriage read the hand without a pass
-  // over its row. The search's root sets them from the rows (tally).
+  // Each hand's cards as a set (see cardbit), so that the follow rule, the pruning and a
+  // marriage read the hand without a pass over its row (tally makes them from the rows).
   uint32_t held[2] = {};
   THandRow hand[2];
   TTalonRow talon;
@@ -83,6 +83,40 @@ struct TPosition {
   }
 };
 
+// A position inside the search, in 32 bytes. A hand is a set of the search's cards by their
+// number of arrival (TArrivals): a hand holds its cards in the order they came to it (the
+// root's order, then each card drawn after the ones before it), and the talon is drawn in the
+// order of the numbers, so the order of a hand's bits is the order of its row, and its moves
+// are its bits.
+struct TSpot {
+  uint32_t hand[2] = {};  // bit i: the search's card i (1 to 27)
+  uint32_t held[2] = {};  // the same cards as a set by suit and rank (see cardbit)
+  TCardByte trick[2] = {};
+  uint8_t points[2] = {}, marriages[2] = {};
+  uint8_t trickcount = 0;
+  int8_t trickwinner = 0;
+  uint8_t talon = 0;        // the cards left in the talon: its top is the card talonend - talon
+  TCardByte trumpcard = 0;  // the turned-up card (the card talonend), 0 once taken
+  uint8_t closer = 0, strict = 0;
+  uint8_t mover = 0, next = 0;
+  int total(int seat) const { return points[seat - 1] + marriages[seat - 1]; }
+};
+
+// The cards of one search numbered by their arrival from 1: seat 1's hand at the root in its
+// order, seat 2's, the talon from its top, the turned-up card last. 0 is no card (the closing).
+struct TArrivals {
+  TCardByte card[32] = {};
+  uint32_t bit[32] = {};  // each card's cardbit
+  // The cards as sets of their numbers: of each suit (1 to 4), and of the ranks above each
+  // rank (0 to 8: above[r] holds the cards of rank r + 1 and up).
+  uint32_t suit[5] = {}, above[9] = {};
+  uint8_t talonend = 0;  // the turned-up card's number, the one after the talon's last
+  // Numbers the position's cards (anew) and answers it as a spot.
+  TSpot lay(const TPosition& p);
+  // The spot as a position with rows (its sets as the spot holds them).
+  TPosition rows(const TSpot& s) const;
+};
+
 // One node of the tree: its move and values. A new node holds only its move and a copy of
 // its parent's values; its position (the pool's position of the same number) is made when it
 // is expanded, from its parent's position and its move, so that the position is copied once
@@ -97,7 +131,7 @@ struct TNode {
   uint8_t kind = 3;         // 1 the searching seat made this node's move, 0 the opponent, 3 not yet known
   uint8_t tomove = 1;       // 1 the searching seat moves next, 0 the opponent, 2 decided
   uint8_t depth = 0;
-  uint8_t move = 100;       // 0 closing, i the card at position i of the mover's hand, 100 the root
+  uint8_t move = 100;       // 0 closing, i the search's card i (TArrivals), 100 the root
   TCardByte card = 0;       // the card played by the move (before the expansion the parent's)
 };
 
@@ -143,7 +177,7 @@ class TBaumBuilder {
   // its winner, the drawing and a marriage announced. Answers the trick's winner, 0 for a lead.
   int playcard(TPosition& position, int seat, int index) const;
   // The node's position valued: the seat decided, the win value and the average value.
-  void evaluate(TNode& values, TPosition& position) const;
+  void evaluate(TNode& values, TSpot& position) const;
 
   // Expands the queue's nodes in turn (each given its children), at most `most` of them, while
   // the state allows (see slice) and `stop`, when given, does not answer true for the count
@@ -163,13 +197,16 @@ class TBaumBuilder {
 
   TNode& node(int32_t n) { return pool_[size_t(n)]; }
   const TNode& node(int32_t n) const { return pool_[size_t(n)]; }
-  // The position of an expanded node (and of the root).
-  TPosition& position(int32_t n) { return positions_[size_t(n)]; }
-  const TPosition& position(int32_t n) const { return positions_[size_t(n)]; }
-  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TPosition) + sizeof(int32_t)); }
+  // The position of an expanded node (and of the root), and the same with rows.
+  TSpot& spot(int32_t n) { return positions_[size_t(n)]; }
+  const TSpot& spot(int32_t n) const { return positions_[size_t(n)]; }
+  TPosition position(int32_t n) const { return arrivals.rows(spot(n)); }
+  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TSpot) + sizeof(int32_t)); }
 
   TTreeRules rules;
   TSearchClock clock;
+  // The cards of the running search by their number (set by setroot).
+  TArrivals arrivals;
   int32_t count = 0;
   // The nodes given children, in the order they were given them (their numbers ascending).
   int32_t innercount = 0;
@@ -200,7 +237,7 @@ class TBaumBuilder {
     void operator()(void* p) const;
   };
   std::unique_ptr<TNode[], TFree> pool_;
-  std::unique_ptr<TPosition[], TFree> positions_;
+  std::unique_ptr<TSpot[], TFree> positions_;
   std::unique_ptr<int32_t[], TFree> inner_;  // `innercount` node numbers
 };
 

@@ -108,7 +108,7 @@ void TBaumBuilder::TFree::operator()(void* p) const { std::free(p); }
 // The nodes and positions are aggregates of plain values: zeroed memory holds them as it is.
 TBaumBuilder::TBaumBuilder()
     : pool_(static_cast<TNode*>(std::calloc(size_t(poolsize), sizeof(TNode)))),
-      positions_(static_cast<TPosition*>(std::calloc(size_t(poolsize), sizeof(TPosition)))),
+      positions_(static_cast<TSpot*>(std::calloc(size_t(poolsize), sizeof(TSpot)))),
       inner_(static_cast<int32_t*>(std::calloc(size_t(poolsize), sizeof(int32_t)))) {
   if (!pool_ || !positions_ || !inner_) throw std::bad_alloc();
 }
@@ -127,8 +127,7 @@ void TBaumBuilder::setroot(const TRoot& root) {
   r = TNode{};
   r.tomove = root.tomove;
   r.card = root.card;
-  position(0) = root.position;
-  position(0).tally();
+  spot(0) = arrivals.lay(root.position);
   started = now();
   if (root.position.next == rules.searchseat && r.tomove != 2) addchildren(0, 1);
 }

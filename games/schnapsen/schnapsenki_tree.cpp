@@ -27,7 +27,7 @@ int highestof(uint32_t ranks) { return ranks != 0 ? 31 - std::countl_zero(ranks)
 
 // What the follow rule and the pruning ask of the hand of the seat to move: the lowest ranks,
 // the lead suit's lowest and highest, and which cards the hand holds. They are read off the
-// hand's set of cards (`TPosition::held`) as ranks as bits (every card, the cards not trump,
+// hand's set of cards (`TSpot::held`) as ranks as bits (every card, the cards not trump,
 // the lead suit's), a rank's bit its code.
 struct THandFacts {
   int lead = 0, leadrank = 0;
@@ -36,7 +36,7 @@ struct THandFacts {
   bool higher = false, trump = false;     // a card above the lead, a trump
   // The ranks as bits of the suit `s` (1 to 4) of a hand's set.
   static uint32_t suitranks(uint32_t held, int s) { return ((held >> (8 * (s - 1))) & 0xFFu) << 1; }
-  THandFacts(uint32_t held, const TPosition& n, int trumpsuit) {
+  THandFacts(uint32_t held, const TSpot& n, int trumpsuit) {
     if (n.trickcount != 0) lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
     const bool trumpknown = trumpsuit >= 1 && trumpsuit <= 4;
     const uint32_t trumps = trumpknown ? held & (0xFFu << (8 * (trumpsuit - 1))) : 0;
@@ -50,31 +50,36 @@ struct THandFacts {
     leadhi = highestof(led);
     higher = (led >> leadrank >> 1) != 0;
   }
-  // The follow rule of the deal: a higher card of the lead suit, else the lead suit, else a
-  // trump, else any card.
-  bool follows(TCardByte c, int trumpsuit) const {
-    if (higher) return suitof(c) == lead && rankof(c) > leadrank;
-    if (leadhi > 0) return suitof(c) == lead;
-    return !trump || suitof(c) == trumpsuit;
-  }
 };
 
-// The forward pruning of card `c` on the facts of its hand: an ace or ten led beside a lower
-// plain card, a trump led beside a plain card under the ace, a high discard beside a lower
-// card, the card just under the highest of the lead suit above the lead, or a card under the
-// lead beside a lower one of its suit.
-[[gnu::always_inline]] inline bool prunes(TCardByte c, const THandFacts& f, bool leading, int trump) {
-  const int r = rankof(c), s = suitof(c);
+// The cards of a hand (a set of the search's numbers) that the follow rule of the deal allows
+// on the facts of the hand: a higher card of the lead suit, else the lead suit, else a trump,
+// else any card.
+[[gnu::always_inline]] inline uint32_t following(uint32_t hand, const THandFacts& f, const TArrivals& cards,
+                                                 int trump) {
+  const uint32_t led = f.lead >= 1 && f.lead <= 4 ? cards.suit[f.lead] : 0;
+  if (f.higher) return hand & led & cards.above[f.leadrank];
+  if (f.leadhi > 0) return hand & led;
+  return f.trump ? hand & cards.suit[trump] : hand;
+}
+
+// The cards of a hand that the forward pruning drops on the facts of the hand: an ace or ten
+// led beside a lower plain card, a trump led beside a plain card under the ace, a high discard
+// (above the jack) beside a lower card, the card just under the highest of the lead suit above
+// the lead, or a card under the lead beside a lower one of its suit.
+[[gnu::always_inline]] inline uint32_t pruned(uint32_t hand, const THandFacts& f, bool leading, const TArrivals& cards,
+                                              int trump) {
+  const uint32_t trumps = trump >= 1 && trump <= 4 ? cards.suit[trump] : 0;
   if (leading) {
-    if (s != trump && (r == typen::rAce || r == typen::r10) && f.lowestplain < r) return true;
-    return s == trump && f.lowestplain < typen::rAce;
+    uint32_t drop = hand & ~trumps & cards.above[std::max(typen::r10 - 1, std::min(f.lowestplain, 8))];
+    if (f.lowestplain < typen::rAce) drop |= hand & trumps;
+    return drop;
   }
-  if (s != f.lead && s != trump) return r > typen::rJack && f.lowest < r;
-  if (s == f.lead) {
-    if (r > f.leadrank && r + 1 == f.leadhi) return true;
-    return r < f.leadrank && f.leadlo < r;
-  }
-  return false;
+  const uint32_t led = f.lead >= 1 && f.lead <= 4 ? cards.suit[f.lead] : 0;
+  uint32_t drop = hand & ~led & ~trumps & cards.above[std::max(int(typen::rJack), std::min(f.lowest, 8))];
+  if (f.leadhi - 1 > f.leadrank) drop |= hand & led & cards.above[f.leadhi - 2] & ~cards.above[f.leadhi - 1];
+  if (f.leadlo < f.leadrank) drop |= hand & led & cards.above[f.leadlo] & ~cards.above[f.leadrank - 1];
+  return drop;
 }
 
 int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
@@ -83,21 +88,21 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
   return beats ? secondseat : other(secondseat);
 }
 
-// A card drawn into the seat's hand (a full hand takes none).
-[[gnu::always_inline]] inline void give(TPosition& at, int seat, TCardByte c) {
-  THandRow& hand = at.hand[seat - 1];
-  if (hand.n >= int(sizeof hand.c)) return;
-  hand.add(c);
-  at.held[seat - 1] |= cardbit(c);
+// The search's card `i` drawn into the seat's hand (a full hand, as full as a row, takes none).
+[[gnu::always_inline]] inline void give(TSpot& at, const TArrivals& cards, int seat, int i) {
+  uint32_t& hand = at.hand[seat - 1];
+  if (std::popcount(hand) >= int(sizeof(THandRow::c))) return;
+  hand |= uint32_t(1) << i;
+  at.held[seat - 1] |= cards.bit[i];
 }
 
-// The card at place `index` (1-based) of the seat's hand played on the position (see
+// The search's card `i` played from the seat's hand on the position (see
 // TBaumBuilder::playcard). This and the other steps of an expansion are kept inside the run of
 // the queue: a call costs the frame that every function of the program keeps.
-[[gnu::always_inline]] inline int playon(TPosition& at, int seat, int index, int trump) {
-  THandRow& hand = at.hand[seat - 1];
-  const TCardByte c = hand.take(index - 1);
-  at.held[seat - 1] &= ~cardbit(c);
+[[gnu::always_inline]] inline int playon(TSpot& at, const TArrivals& cards, int seat, int i, int trump) {
+  const TCardByte c = cards.card[i];
+  at.hand[seat - 1] &= ~(uint32_t(1) << i);
+  at.held[seat - 1] &= ~cards.bit[i];
   at.trickwinner = 0;
   if (at.trickcount == 0) {
     at.trick[0] = c;
@@ -115,24 +120,25 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
   at.trickcount = 0;
   at.points[winner - 1] = uint8_t(at.points[winner - 1] + points(at.trick[0]) + points(c));
   if (!at.strict) {
-    if (at.talon.n > 0) give(at, winner, at.talon.pop());
-    if (at.talon.n == 0) {
-      if (at.trumpcard) give(at, other(winner), at.trumpcard);
+    // The talon's top is the card talonend - talon: each draw takes the next number.
+    if (at.talon > 0) give(at, cards, winner, cards.talonend - at.talon--);
+    if (at.talon == 0) {
+      if (at.trumpcard) give(at, cards, other(winner), cards.talonend);
       at.trumpcard = 0;
     } else {
-      give(at, other(winner), at.talon.pop());
+      give(at, cards, other(winner), cards.talonend - at.talon--);
     }
-    if (at.talon.n == 0) at.strict = 1;
+    if (at.talon == 0) at.strict = 1;
   }
   return winner;
 }
 
 // The position valued for the searching seat (see TBaumBuilder::evaluate).
-[[gnu::always_inline]] inline void valueof(TNode& values, TPosition& n, const TTreeRules& rules) {
+[[gnu::always_inline]] inline void valueof(TNode& values, TSpot& n, const TTreeRules& rules) {
   const int me = rules.searchseat, you = other(me);
   int totals[2] = {n.total(1), n.total(2)};
   int decided = totals[1] >= 66 ? 2 : totals[0] >= 66 ? 1 : 0;
-  if (decided == 0 && n.trickwinner > 0 && n.hand[0].n == 0 && n.hand[1].n == 0) {
+  if (decided == 0 && n.trickwinner > 0 && n.hand[0] == 0 && n.hand[1] == 0) {
     const int w = n.trickwinner;
     if (n.closer == 0) {
       decided = w;
@@ -229,6 +235,7 @@ class TBaumBuilder::TGrowth {
         positions_(t.positions_.get()),
         inner_(t.inner_.get()),
         rules_(t.rules),
+        cards_(t.arrivals),
         room_(std::min(t.expansionlimit, poolsize)),
         count_(t.count),
         innercount_(t.innercount),
@@ -260,41 +267,40 @@ class TBaumBuilder::TGrowth {
   }
   TBaumBuilder& t_;
   TNode* const pool_;
-  TPosition* const positions_;
+  TSpot* const positions_;
   int32_t* const inner_;
   const TTreeRules rules_;
+  // A copy of the search's cards: the pools' stores of bytes cannot touch it.
+  const TArrivals cards_;
   const int32_t room_;
   int32_t count_, innercount_, queuelength_, readpos_, deepest_, dropped_, pops_;
 };
 
 [[gnu::always_inline]] inline void TBaumBuilder::TGrowth::addchildren(int32_t n, int depth) {
   TNode& p = pool_[n];
-  const TPosition& at = positions_[n];
-  const THandRow& hand = at.hand[at.next - 1];
+  const TSpot& at = positions_[n];
+  const uint32_t hand = at.hand[at.next - 1];
   const bool leading = at.trickcount == 0, strict = at.strict != 0;
-  const int cards = hand.n;
-  // The allowed options as bits: bit 0 the closing, bit i the card at position i. The hand's
+  // The allowed options as bits: bit 0 the closing, bit i the search's card i. The hand's
   // facts are gathered only where the follow rule or the pruning asks for them.
   uint32_t allowed = !strict && leading && rules_.closing ? 1u : 0u;
-  const uint32_t everycard = ((1u << cards) - 1u) << 1;
   if (leading && strict) {
-    allowed |= everycard;
+    allowed |= hand;
   } else if (strict) {
-    const THandFacts facts(at.held[at.next - 1], at, rules_.trump);
-    for (int i = 1; i <= cards; ++i)
-      if (facts.follows(hand.c[i - 1], rules_.trump)) allowed |= 1u << i;
+    allowed |= following(hand, THandFacts(at.held[at.next - 1], at, rules_.trump), cards_, rules_.trump);
   } else {
-    // The pruning (never on a strict trick, never of the closing) drops no last option.
-    const THandFacts facts(at.held[at.next - 1], at, rules_.trump);
-    allowed |= everycard;
-    int options = cards + int(allowed & 1u);
-    const int before = options;
-    for (int i = 1; i <= cards; ++i)
-      if (options > 1 && prunes(hand.c[i - 1], facts, leading, rules_.trump)) {
-        allowed &= ~(1u << i);
-        --options;
-      }
-    dropped_ += before - options;
+    // The pruning (never on a strict trick, never of the closing) drops no last option: where
+    // it would drop every card and there is no closing, the last card in the hand's order stays.
+    const uint32_t drop =
+        pruned(hand, THandFacts(at.held[at.next - 1], at, rules_.trump), leading, cards_, rules_.trump);
+    uint32_t kept = allowed | (hand & ~drop);
+    int dropcount = std::popcount(drop);
+    if (kept == 0 && hand != 0) {
+      kept = uint32_t(1) << (31 - std::countl_zero(hand));
+      --dropcount;
+    }
+    allowed = kept;
+    dropped_ += dropcount;
   }
   // The children written from one pattern, the parent's counters once.
   const int32_t start = count_;
@@ -318,13 +324,13 @@ class TBaumBuilder::TGrowth {
   const int32_t parent = n.parent;
   const int move = n.move;
   const TNode& p = pool_[parent];
-  const TPosition& from = positions_[parent];
+  const TSpot& from = positions_[parent];
   const int mover = from.next;
   const int parenttomove = p.tomove;
-  const TCardByte card = move != 0 ? from.hand[mover - 1].c[move - 1] : TCardByte(0);
+  const TCardByte card = cards_.card[move];
   n.depth = uint8_t(p.depth + 1);
   n.kind = uint8_t(parenttomove);
-  TPosition& at = positions_[k];
+  TSpot& at = positions_[k];
   at = from;
   deepest_ = std::max(deepest_, int32_t(n.depth));
   at.mover = uint8_t(mover);
@@ -336,7 +342,7 @@ class TBaumBuilder::TGrowth {
     at.next = uint8_t(other(mover));
     n.tomove = parenttomove == 1 ? 0 : 1;
     n.card = card;
-    const int winner = playon(at, mover, move, rules_.trump);
+    const int winner = playon(at, cards_, mover, move, rules_.trump);
     if (winner > 0) {
       at.next = uint8_t(winner);
       n.tomove = winner == rules_.searchseat ? 1 : 0;
@@ -380,11 +386,74 @@ int32_t TBaumBuilder::expandqueue(int32_t most, const std::function<bool(int32_t
   return TGrowth(*this).run(most, state == finishing, stop);
 }
 
-int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
-  at.tally();
-  return playon(at, seat, index, rules.trump);
+// A position in half a cache line: the expansion copies one, and the pool holds one a node.
+static_assert(sizeof(TSpot) == 32);
+
+TSpot TArrivals::lay(const TPosition& p) {
+  *this = TArrivals{};
+  TSpot s;
+  int i = 0;
+  for (int seat = 0; seat < 2; ++seat)
+    for (int j = 0; j < p.hand[seat].n; ++j) {
+      card[++i] = p.hand[seat].c[j];
+      s.hand[seat] |= uint32_t(1) << i;
+      s.held[seat] |= cardbit(card[i]);
+    }
+  for (int j = p.talon.n - 1; j >= 0; --j) card[++i] = p.talon.c[j];
+  talonend = uint8_t(i + 1);
+  card[talonend] = p.trumpcard;
+  for (int k = 0; k < 32; ++k) {
+    bit[k] = cardbit(card[k]);
+    if (bit[k] == 0) continue;
+    suit[suitof(card[k])] |= uint32_t(1) << k;
+    for (int r = 0; r < rankof(card[k]); ++r) above[r] |= uint32_t(1) << k;
+  }
+  s.talon = p.talon.n;
+  s.trumpcard = p.trumpcard;
+  std::memcpy(s.trick, p.trick, sizeof s.trick);
+  std::memcpy(s.points, p.points, sizeof s.points);
+  std::memcpy(s.marriages, p.marriages, sizeof s.marriages);
+  s.trickcount = p.trickcount;
+  s.trickwinner = p.trickwinner;
+  s.closer = p.closer;
+  s.strict = p.strict;
+  s.mover = p.mover;
+  s.next = p.next;
+  return s;
 }
 
-void TBaumBuilder::evaluate(TNode& values, TPosition& position) const { valueof(values, position, rules); }
+TPosition TArrivals::rows(const TSpot& s) const {
+  TPosition p;
+  for (int seat = 0; seat < 2; ++seat) {
+    for (uint32_t m = s.hand[seat]; m != 0; m &= m - 1) p.hand[seat].add(card[std::countr_zero(m)]);
+    p.held[seat] = s.held[seat];
+  }
+  for (int j = 0; j < s.talon; ++j) p.talon.add(card[talonend - 1 - j]);
+  p.trumpcard = s.trumpcard;
+  std::memcpy(p.trick, s.trick, sizeof p.trick);
+  std::memcpy(p.points, s.points, sizeof p.points);
+  std::memcpy(p.marriages, s.marriages, sizeof p.marriages);
+  p.trickcount = s.trickcount;
+  p.trickwinner = s.trickwinner;
+  p.closer = s.closer;
+  p.strict = s.strict;
+  p.mover = s.mover;
+  p.next = s.next;
+  return p;
+}
+
+int TBaumBuilder::playcard(TPosition& at, int seat, int index) const {
+  TArrivals cards;
+  TSpot s = cards.lay(at);
+  // The card at place `index` is the hand's index-th bit.
+  uint32_t m = s.hand[seat - 1];
+  for (int j = 1; j < index && m != 0; ++j) m &= m - 1;
+  if (m == 0) return 0;
+  const int winner = playon(s, cards, seat, std::countr_zero(m), rules.trump);
+  at = cards.rows(s);
+  return winner;
+}
+
+void TBaumBuilder::evaluate(TNode& values, TSpot& position) const { valueof(values, position, rules); }
 
 }  // namespace schnapsenki

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <random>
 #include <memory>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,7 +70,7 @@ class Tree : public ::testing::Test {
     const TNode& r = t->node(0);
     for (int i = 0; i < r.children; ++i) {
       const TNode& c = t->node(r.first + i);
-      const auto k = t->position(0).hand[1].c[c.move - 1];
+      const auto k = t->arrivals.card[c.move];
       out.emplace_back(schnapsenki::suitof(k), schnapsenki::rankof(k));
     }
     return out;
@@ -381,8 +382,8 @@ TEST_F(Tree, OnTheRealClockSlicesTakeTimeAndTheSearchEndsAtItsLimit) {
 }
 
 // The children a node must get by the follow rule and the pruning, read card by card off the
-// hand's row: the options as the node's moves (0 the closing, i the card at place i).
-std::vector<int> expectedmoves(const TPosition& at, int trump, bool closing) {
+// hand's row: the options as their cards in the row's order (0 the closing).
+TCardBytes expectedmoves(const TPosition& at, int trump, bool closing) {
   const schnapsenki::THandRow& hand = at.hand[at.next - 1];
   const bool leading = at.trickcount == 0;
   const int lead = leading ? 0 : schnapsenki::suitof(at.trick[0]);
@@ -397,7 +398,7 @@ std::vector<int> expectedmoves(const TPosition& at, int trump, bool closing) {
     if (s == lead) leadlo = std::min(leadlo, r), leadhi = std::max(leadhi, r);
   }
   const bool higher = leadhi > leadrank;
-  std::vector<int> moves;
+  TCardBytes moves;
   if (!at.strict && leading && closing) moves.push_back(0);
   for (int i = 1; i <= hand.n; ++i) {
     const int s = schnapsenki::suitof(hand.c[i - 1]), r = schnapsenki::rankof(hand.c[i - 1]);
@@ -405,7 +406,7 @@ std::vector<int> expectedmoves(const TPosition& at, int trump, bool closing) {
       const bool follows = higher        ? s == lead && r > leadrank
                            : leadhi > 0 ? s == lead
                                         : !trumps || s == trump;
-      if (follows) moves.push_back(i);
+      if (follows) moves.push_back(hand.c[i - 1]);
       continue;
     }
     bool pruned = false;
@@ -416,15 +417,49 @@ std::vector<int> expectedmoves(const TPosition& at, int trump, bool closing) {
     else if (!at.strict && s == lead)
       pruned = (r > leadrank && r + 1 == leadhi) || (r < leadrank && leadlo < r);
     const int left = int(moves.size()) + hand.n - i + 1;  // this card and the ones after it
-    if (!pruned || left <= 1) moves.push_back(i);
+    if (!pruned || left <= 1) moves.push_back(hand.c[i - 1]);
   }
   return moves;
 }
 
+// The rows of a child's position as a hand's row plays the child's card on its parent's: the
+// card taken out of the mover's row, the others in their order; after a trick on an open talon
+// the winner draws the talon's top (the row's last card), then the other seat the next one or
+// the turned-up card, each drawn card put after a hand's others.
+TPosition rowsplayed(TPosition at, schnapsenki::TCardByte card, int winner) {
+  schnapsenki::THandRow& hand = at.hand[at.next - 1];
+  for (int i = 0; i < hand.n; ++i)
+    if (hand.c[i] == card) {
+      hand.take(i);
+      break;
+    }
+  if (winner == 0 || at.strict) return at;
+  const int loser = winner == 1 ? 2 : 1;
+  if (at.talon.n > 0) at.hand[winner - 1].add(at.talon.pop());
+  if (at.talon.n == 0) {
+    if (at.trumpcard) at.hand[loser - 1].add(at.trumpcard);
+    at.trumpcard = 0;
+  } else {
+    at.hand[loser - 1].add(at.talon.pop());
+  }
+  return at;
+}
+
+void expectsamerows(const TPosition& a, const TPosition& b, const std::string& where) {
+  for (int seat = 0; seat < 2; ++seat)
+    ASSERT_EQ(TCardBytes(a.hand[seat].c, a.hand[seat].c + a.hand[seat].n),
+              TCardBytes(b.hand[seat].c, b.hand[seat].c + b.hand[seat].n))
+        << where << " seat " << seat + 1;
+  ASSERT_EQ(TCardBytes(a.talon.c, a.talon.c + a.talon.n), TCardBytes(b.talon.c, b.talon.c + b.talon.n)) << where;
+  ASSERT_EQ(a.trumpcard, b.trumpcard) << where;
+}
+
 // The hands' sets of cards that the follow rule, the pruning and a marriage read are kept
-// beside the rows through every move the search plays: on random deals of both variants, open
+// beside the hands through every move the search plays: on random deals of both variants, open
 // and closed, with and without a card led, every position expanded holds the cards of its
-// rows, and every node's children are the ones the rule and the pruning give card by card.
+// hands, its hands and talon are its parent's rows with its card played and the cards drawn as
+// rows draw them, and every node's children are the ones the rule and the pruning give card
+// by card, in the order of the rows.
 TEST_F(Tree, TheHandsSetsOfCardsFollowTheirRowsThroughTheSearch) {
   std::mt19937 random(7);
   int checked = 0;
@@ -461,17 +496,23 @@ TEST_F(Tree, TheHandsSetsOfCardsFollowTheirRowsThroughTheSearch) {
     t->timelimit = 100;
     t->state = schnapsenki::breadth;
     t->setroot({r});
+    // The search's cards by their arrival give back the root's rows.
+    ASSERT_NO_FATAL_FAILURE(expectsamerows(t->position(0), r, std::to_string(deal) + " root"));
     for (int i = 0; i < 100 && t->state != schnapsenki::done; ++i) t->slice();
     ASSERT_EQ(t->state, schnapsenki::done) << deal;
     for (int32_t k = 0; k < t->count; ++k) {
       const TNode& n = t->node(k);
       if (n.children == 0) continue;
+      if (k > 0 && n.move != 0)
+        ASSERT_NO_FATAL_FAILURE(expectsamerows(t->position(k),
+                                               rowsplayed(t->position(n.parent), n.card, t->position(k).trickwinner),
+                                               std::to_string(deal) + " " + std::to_string(k)));
       TPosition rows = t->position(k);
       rows.tally();
       ASSERT_EQ(t->position(k).held[0], rows.held[0]) << deal << " " << k;
       ASSERT_EQ(t->position(k).held[1], rows.held[1]) << deal << " " << k;
-      std::vector<int> moves;
-      for (int i = 0; i < n.children; ++i) moves.push_back(t->node(n.first + i).move);
+      TCardBytes moves;
+      for (int i = 0; i < n.children; ++i) moves.push_back(t->arrivals.card[t->node(n.first + i).move]);
       ASSERT_EQ(moves, expectedmoves(t->position(k), t->rules.trump, t->rules.closing)) << deal << " " << k;
       ++checked;
     }
