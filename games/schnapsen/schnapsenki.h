@@ -111,6 +111,9 @@ struct TArrivals {
   // rank (0 to 8: above[r] holds the cards of rank r + 1 and up).
   uint32_t suit[5] = {}, above[9] = {};
   uint8_t talonend = 0;  // the turned-up card's number, the one after the talon's last
+  // A hand of the root as full as a row (THandRow): only then can a draw find a hand full, as a
+  // hand never holds more cards when it draws than at the root.
+  bool full = false;
   // Numbers the position's cards (anew) and answers it as a spot.
   TSpot lay(const TPosition& p);
   // The spot as a position with rows (its sets as the spot holds them).

@@ -172,14 +172,18 @@ void TBaumBuilder::backup(int32_t k) {
   // A node's children lie after it, so the nodes given children, taken from the last to the
   // first, each find their children backed up. A leaf (most of the pool) only has its closing
   // weighed, as its parent reads it; the closing is always a node's first child, so only that
-  // one is looked at. Its best child stays none (as every node of the search is made, by the
-  // root's set-up or as a child, with none).
+  // one is looked at, and only under a node above the closings' weights' depth (a child is one
+  // deeper than its parent). Its best child stays none (as every node of the search is made, by
+  // the root's set-up or as a child, with none).
   if (k == 0 && count > 0) {
     TNode* const pool = pool_.get();
     const int32_t* const inner = inner_.get();
     for (int32_t i = innercount - 1; i >= 0; --i) {
-      TNode& head = pool[pool[inner[i]].first];
-      if (head.children == 0) weighclosing(head);
+      const TNode& n = pool[inner[i]];
+      if (n.depth <= 2) {
+        TNode& head = pool[n.first];
+        if (head.children == 0) weighclosing(head);
+      }
       backupnode(pool, inner[i]);
     }
     if (pool[0].children == 0) weighclosing(pool[0]);

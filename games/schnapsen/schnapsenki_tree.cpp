@@ -25,60 +25,56 @@ int other(int seat) { return seat == 1 ? 2 : 1; }
 int lowestof(uint32_t ranks, int none) { return ranks != 0 ? std::countr_zero(ranks) : none; }
 int highestof(uint32_t ranks) { return ranks != 0 ? 31 - std::countl_zero(ranks) : 0; }
 
-// What the follow rule and the pruning ask of the hand of the seat to move: the lowest ranks,
-// the lead suit's lowest and highest, and which cards the hand holds. They are read off the
-// hand's set of cards (`TSpot::held`) as ranks as bits (every card, the cards not trump,
-// the lead suit's), a rank's bit its code.
-struct THandFacts {
-  int lead = 0, leadrank = 0;
-  int lowest = 1000, lowestplain = 1000;  // of every card, of the cards not trump
-  int leadlo = 1000, leadhi = 0;          // the lead suit's ranks
-  bool higher = false, trump = false;     // a card above the lead, a trump
-  // The ranks as bits of the suit `s` (1 to 4) of a hand's set.
-  static uint32_t suitranks(uint32_t held, int s) { return ((held >> (8 * (s - 1))) & 0xFFu) << 1; }
-  THandFacts(uint32_t held, const TSpot& n, int trumpsuit) {
-    if (n.trickcount != 0) lead = suitof(n.trick[0]), leadrank = rankof(n.trick[0]);
-    const bool trumpknown = trumpsuit >= 1 && trumpsuit <= 4;
-    const uint32_t trumps = trumpknown ? held & (0xFFu << (8 * (trumpsuit - 1))) : 0;
-    const auto ranks = [](uint32_t cards) { return ((cards | cards >> 8 | cards >> 16 | cards >> 24) & 0xFFu) << 1; };
-    const uint32_t all = ranks(held), plain = ranks(held & ~trumps);
-    const uint32_t led = lead >= 1 && lead <= 4 ? suitranks(held, lead) : 0;
-    trump = trumps != 0;
-    lowest = lowestof(all, 1000);
-    lowestplain = lowestof(plain, 1000);
-    leadlo = lowestof(led, 1000);
-    leadhi = highestof(led);
-    higher = (led >> leadrank >> 1) != 0;
-  }
-};
-
-// The cards of a hand (a set of the search's numbers) that the follow rule of the deal allows
-// on the facts of the hand: a higher card of the lead suit, else the lead suit, else a trump,
-// else any card.
-[[gnu::always_inline]] inline uint32_t following(uint32_t hand, const THandFacts& f, const TArrivals& cards,
-                                                 int trump) {
-  const uint32_t led = f.lead >= 1 && f.lead <= 4 ? cards.suit[f.lead] : 0;
-  if (f.higher) return hand & led & cards.above[f.leadrank];
-  if (f.leadhi > 0) return hand & led;
-  return f.trump ? hand & cards.suit[trump] : hand;
+// The cards of a set counted in a few steps: a processor of the build's kind need not count
+// bits in one instruction, and std::popcount is then a call.
+int cardcount(uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  return int((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
-// The cards of a hand that the forward pruning drops on the facts of the hand: an ace or ten
-// led beside a lower plain card, a trump led beside a plain card under the ace, a high discard
-// (above the jack) beside a lower card, the card just under the highest of the lead suit above
-// the lead, or a card under the lead beside a lower one of its suit.
-[[gnu::always_inline]] inline uint32_t pruned(uint32_t hand, const THandFacts& f, bool leading, const TArrivals& cards,
-                                              int trump) {
-  const uint32_t trumps = trump >= 1 && trump <= 4 ? cards.suit[trump] : 0;
-  if (leading) {
-    uint32_t drop = hand & ~trumps & cards.above[std::max(typen::r10 - 1, std::min(f.lowestplain, 8))];
-    if (f.lowestplain < typen::rAce) drop |= hand & trumps;
-    return drop;
-  }
-  const uint32_t led = f.lead >= 1 && f.lead <= 4 ? cards.suit[f.lead] : 0;
-  uint32_t drop = hand & ~led & ~trumps & cards.above[std::max(int(typen::rJack), std::min(f.lowest, 8))];
-  if (f.leadhi - 1 > f.leadrank) drop |= hand & led & cards.above[f.leadhi - 2] & ~cards.above[f.leadhi - 1];
-  if (f.leadlo < f.leadrank) drop |= hand & led & cards.above[f.leadlo] & ~cards.above[f.leadrank - 1];
+// The follow rule and the pruning read the hand of the seat to move as a set of the search's
+// numbers (TSpot::hand) with the search's sets of a suit and of the ranks above a rank
+// (TArrivals); `trumps` is the set of the trump suit (none while the trump is not known).
+
+// The cards of the hand that the follow rule of the deal allows on the card led: a higher card
+// of the lead suit, else the lead suit, else a trump, else any card.
+[[gnu::always_inline]] inline uint32_t following(uint32_t hand, TCardByte led, const TArrivals& cards,
+                                                 uint32_t trumps) {
+  const int lead = suitof(led);
+  const uint32_t suit = lead >= 1 && lead <= 4 ? hand & cards.suit[lead] : 0;
+  const uint32_t higher = suit & cards.above[std::min(rankof(led), 8)];
+  if (higher != 0) return higher;
+  if (suit != 0) return suit;
+  const uint32_t trump = hand & trumps;
+  return trump != 0 ? trump : hand;
+}
+
+// The cards of the hand that the forward pruning drops from a lead: an ace or ten beside a
+// lower plain card, a trump beside a plain card under the ace.
+[[gnu::always_inline]] inline uint32_t leadpruned(uint32_t hand, const TArrivals& cards, uint32_t trumps) {
+  const uint32_t plain = hand & ~trumps;
+  if ((plain & ~cards.above[typen::rAce - 1]) == 0) return 0;  // no plain card under the ace
+  const bool undertens = (plain & ~cards.above[typen::r10 - 1]) != 0;
+  return (plain & cards.above[undertens ? typen::r10 - 1 : typen::rAce - 1]) | (hand & trumps);
+}
+
+// The cards of the hand that the forward pruning drops on the card led: a high discard (above
+// the jack) beside a lower card, the card just under the highest of the lead suit above the
+// lead, or a card under the lead beside a lower one of its suit. The hand's lowest ranks are
+// read off its set by suit and rank (`held`, TSpot::held) as ranks as bits, a rank's bit its
+// code.
+[[gnu::always_inline]] inline uint32_t followpruned(uint32_t hand, uint32_t held, TCardByte led,
+                                                    const TArrivals& cards, uint32_t trumps) {
+  const int lead = suitof(led), leadrank = rankof(led);
+  const bool known = lead >= 1 && lead <= 4;
+  const uint32_t ranks = ((held | held >> 8 | held >> 16 | held >> 24) & 0xFFu) << 1;
+  const uint32_t ledranks = known ? ((held >> (8 * (lead - 1))) & 0xFFu) << 1 : 0;
+  const uint32_t suit = known ? cards.suit[lead] : 0;
+  uint32_t drop = hand & ~suit & ~trumps & cards.above[std::max(int(typen::rJack), lowestof(ranks, 8))];
+  const int leadlo = lowestof(ledranks, 1000), leadhi = highestof(ledranks);
+  if (leadhi - 1 > leadrank) drop |= hand & suit & cards.above[leadhi - 2] & ~cards.above[leadhi - 1];
+  if (leadlo < leadrank) drop |= hand & suit & cards.above[leadlo] & ~cards.above[leadrank - 1];
   return drop;
 }
 
@@ -91,7 +87,7 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
 // The search's card `i` drawn into the seat's hand (a full hand, as full as a row, takes none).
 [[gnu::always_inline]] inline void give(TSpot& at, const TArrivals& cards, int seat, int i) {
   uint32_t& hand = at.hand[seat - 1];
-  if (std::popcount(hand) >= int(sizeof(THandRow::c))) return;
+  if (cards.full && std::popcount(hand) >= int(sizeof(THandRow::c))) return;
   hand |= uint32_t(1) << i;
   at.held[seat - 1] |= cards.bit[i];
 }
@@ -135,10 +131,10 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
 
 // The position valued for the searching seat (see TBaumBuilder::evaluate).
 [[gnu::always_inline]] inline void valueof(TNode& values, TSpot& n, const TTreeRules& rules) {
-  const int me = rules.searchseat, you = other(me);
-  int totals[2] = {n.total(1), n.total(2)};
-  int decided = totals[1] >= 66 ? 2 : totals[0] >= 66 ? 1 : 0;
-  if (decided == 0 && n.trickwinner > 0 && n.hand[0] == 0 && n.hand[1] == 0) {
+  const int me = rules.searchseat;
+  int one = n.total(1), two = n.total(2);
+  int decided = two >= 66 ? 2 : one >= 66 ? 1 : 0;
+  if (decided == 0 && n.trickwinner > 0 && (n.hand[0] | n.hand[1]) == 0) {
     const int w = n.trickwinner;
     if (n.closer == 0) {
       decided = w;
@@ -149,20 +145,20 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
     } else {
       decided = other(n.closer);
     }
-    totals[0] = n.total(1);
-    totals[1] = n.total(2);
+    one = n.total(1);
+    two = n.total(2);
   }
-  const float weight = n.strict && n.closer != 0 ? 2.0f : 1.0f;
-  const float diff = 0.01f * float(totals[me - 1] - totals[you - 1]);
+  // The searching seat's lead in points, then the win or loss of a decided deal (double for a
+  // closing) less the depth, so that the shorter win and the longer loss count more.
+  const bool closed = n.strict && n.closer != 0;
+  const float weight = closed ? 2.0f : 1.0f;
+  const float diff = 0.01f * float(me == 1 ? one - two : two - one);
   const float depth = 0.01f * float(values.depth);
   float value = diff;
-  if (decided == me) {
-    value = weight - depth + diff;
+  if (decided != 0) {
+    value = decided == me ? weight - depth + diff : depth - weight + diff;
     values.tomove = 2;
-  } else if (decided == you) {
-    value = depth - weight + diff;
-    values.tomove = 2;
-  } else if (n.strict && n.closer == me) {
+  } else if (closed && n.closer == me) {
     value = -0.5f;
   }
   values.win = values.average = value;
@@ -236,6 +232,7 @@ class TBaumBuilder::TGrowth {
         inner_(t.inner_.get()),
         rules_(t.rules),
         cards_(t.arrivals),
+        trumps_(t.rules.trump >= 1 && t.rules.trump <= 4 ? t.arrivals.suit[t.rules.trump] : 0),
         room_(std::min(t.expansionlimit, poolsize)),
         count_(t.count),
         innercount_(t.innercount),
@@ -272,6 +269,7 @@ class TBaumBuilder::TGrowth {
   const TTreeRules rules_;
   // A copy of the search's cards: the pools' stores of bytes cannot touch it.
   const TArrivals cards_;
+  const uint32_t trumps_;  // the trump suit's cards
   const int32_t room_;
   int32_t count_, innercount_, queuelength_, readpos_, deepest_, dropped_, pops_;
 };
@@ -281,20 +279,19 @@ class TBaumBuilder::TGrowth {
   const TSpot& at = positions_[n];
   const uint32_t hand = at.hand[at.next - 1];
   const bool leading = at.trickcount == 0, strict = at.strict != 0;
-  // The allowed options as bits: bit 0 the closing, bit i the search's card i. The hand's
-  // facts are gathered only where the follow rule or the pruning asks for them.
+  // The allowed options as bits: bit 0 the closing, bit i the search's card i.
   uint32_t allowed = !strict && leading && rules_.closing ? 1u : 0u;
   if (leading && strict) {
     allowed |= hand;
   } else if (strict) {
-    allowed |= following(hand, THandFacts(at.held[at.next - 1], at, rules_.trump), cards_, rules_.trump);
+    allowed |= following(hand, at.trick[0], cards_, trumps_);
   } else {
     // The pruning (never on a strict trick, never of the closing) drops no last option: where
     // it would drop every card and there is no closing, the last card in the hand's order stays.
-    const uint32_t drop =
-        pruned(hand, THandFacts(at.held[at.next - 1], at, rules_.trump), leading, cards_, rules_.trump);
+    const uint32_t drop = leading ? leadpruned(hand, cards_, trumps_)
+                                  : followpruned(hand, at.held[at.next - 1], at.trick[0], cards_, trumps_);
     uint32_t kept = allowed | (hand & ~drop);
-    int dropcount = std::popcount(drop);
+    int dropcount = cardcount(drop);
     if (kept == 0 && hand != 0) {
       kept = uint32_t(1) << (31 - std::countl_zero(hand));
       --dropcount;
@@ -401,6 +398,7 @@ TSpot TArrivals::lay(const TPosition& p) {
     }
   for (int j = p.talon.n - 1; j >= 0; --j) card[++i] = p.talon.c[j];
   talonend = uint8_t(i + 1);
+  full = p.hand[0].n >= int(sizeof(THandRow::c)) || p.hand[1].n >= int(sizeof(THandRow::c));
   card[talonend] = p.trumpcard;
   for (int k = 0; k < 32; ++k) {
     bit[k] = cardbit(card[k]);
