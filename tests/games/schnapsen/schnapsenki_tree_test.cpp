@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -452,6 +453,30 @@ void expectsamerows(const TPosition& a, const TPosition& b, const std::string& w
         << where << " seat " << seat + 1;
   ASSERT_EQ(TCardBytes(a.talon.c, a.talon.c + a.talon.n), TCardBytes(b.talon.c, b.talon.c + b.talon.n)) << where;
   ASSERT_EQ(a.trumpcard, b.trumpcard) << where;
+}
+
+// A hand as full as a row takes no card drawn, whichever seat wins the trick: seat 1 has led
+// from eight cards and keeps seven when it draws.
+TEST_F(Tree, AHandAsFullAsARowTakesNoCardDrawn) {
+  TPosition r = root({{kreuz, nine}, {kreuz, queen}, {kreuz, king}, {pik, nine}, {pik, jack}, {herz, nine}, {herz, jack}},
+                     {{pik, queen}, {kreuz, jack}}, {{karo, nine}, {karo, ace}});
+  r.strict = 0;
+  r.trumpcard = cardbyte(ten, karo);
+  lead(r, pik, ten);
+  t->rules.closing = false;
+  t->setroot({r});
+  const TNode& top = t->node(0);
+  ASSERT_EQ(top.children, 2);  // the low follow (seat 1 wins) and the trump (seat 2 wins)
+  for (int i = 0; i < top.children; ++i) {
+    const int32_t k = top.first + i;
+    t->expand(k);
+    const TPosition at = t->position(k);
+    EXPECT_EQ(at.trickwinner, i == 0 ? 1 : 2) << i;
+    EXPECT_EQ(std::popcount(t->spot(k).hand[0]), 7) << i;
+    EXPECT_EQ(std::popcount(t->spot(k).held[0]), 7) << i;
+    ASSERT_NO_FATAL_FAILURE(
+        expectsamerows(at, rowsplayed(t->position(0), t->node(k).card, at.trickwinner), std::to_string(i)));
+  }
 }
 
 // The hands' sets of cards that the follow rule, the pruning and a marriage read are kept
