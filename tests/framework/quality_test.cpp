@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <map>
 #include <utility>
 #include <vector>
@@ -78,6 +80,25 @@ TEST(QualityChoice, SettingsFollowTheCounts) {
                                     q.effectsdetail};
     EXPECT_EQ(got, c.want) << "i " << c.c.i << " j " << c.c.j << " k " << c.c.k;
   }
+}
+
+// The test leaves out the plain scene at 640 x 480 wherever the settings do not read its
+// count: over a grid of counts and penalties, the settings then stay the same whatever that
+// count is, and where they read it some count changes them.
+TEST(QualityChoice, ThePlainCountIsReadOnlyWhereTheTestMeasuresIt) {
+  const auto settings = [](TQualityCounts c, int penalty) {
+    TKVXQuality q;
+    choosequality(c, penalty, true, q);
+    return std::array<int, 7>{q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d,
+                              q.effectsdetail};
+  };
+  for (const int penalty : {0, 8})
+    for (int j = 0; j <= 210; j += 3)
+      for (int k = 0; k <= 210; k += 3) {
+        TQualityCounts slow{0, j, k, 0}, fast{200, j, k, 0};
+        EXPECT_EQ(settings(slow, penalty) != settings(fast, penalty), plaincountread(slow, penalty))
+            << "j " << j << " k " << k << " penalty " << penalty;
+      }
 }
 
 TEST(QualityChoice, HeavyShadowsDrawnFastLiftTheShadowCount) {
@@ -280,18 +301,40 @@ TEST_F(QualityRun, ThePlainLookKeepsTheSizeAndDropsTheEffects) {
   EXPECT_EQ(p.detail3d, 2);
 }
 
-TEST_F(QualityRun, BelowTheClassesEverySceneIsMeasured) {
-  bench.probe = 40;
-  bench.counts = {{{640, 1}, 95}, {{800, 2}, 30}, {{800, 1}, 70}, {{800, 3}, 45}};
-  qualitytest(app, bench, false);
-  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "frames 2", "prepare 640x480", "frames 1",
-                                                 "prepare 800x600", "frames 2", "frames 1", "frames 3", "restore"}));
-  const TKVXQuality& q = app.quality;
-  EXPECT_EQ(q.counts.i, 95);
-  EXPECT_EQ(q.counts.j, 200) << "45 heavy-shadow frames count as the fastest";
-  EXPECT_EQ(q.counts.k, 70);
-  EXPECT_EQ(q.resclass, 4);
-  EXPECT_EQ(hooks.size(), 5u) << "-17 at the start, once per test size, and -18";
+// Below the classes the scenes at 800 x 600 are measured; the plain scene at 640 x 480 only
+// where the settings read its count, or for the report.
+TEST_F(QualityRun, BelowTheClassesTheScenesAreMeasuredThatDecide) {
+  const std::vector<std::string> at800 = {"open", "prepare 800x600", "frames 2", "prepare 800x600",
+                                          "frames 2", "frames 1",        "frames 3"};
+  std::vector<std::string> with640 = at800;
+  with640.insert(with640.end(), {"prepare 640x480", "frames 1"});
+  struct Case {
+    int j, k, l;
+    bool report;
+    bool plain;  // the plain scene at 640 x 480 measured
+    int i, resclass;
+  };
+  const Case cases[] = {
+      {30, 70, 45, false, false, 200 + 70 + 45, 4},  // 45 heavy-shadow frames count as the fastest
+      {60, 70, 10, false, false, 60 + 70 + 10, 2},   // the shadow scene decides
+      {30, 90, 10, false, false, 30 + 90 + 10, 2},   // the plain scene at 800 x 600 decides
+      {30, 70, 10, false, true, 95, 2},              // the slowest looks read the count at 640 x 480
+      {60, 70, 10, true, true, 95, 2},               // the report shows every count
+  };
+  for (const Case& c : cases) {
+    FakeBench bench;
+    bench.probe = 40;
+    bench.counts = {{{640, 1}, 95}, {{800, 2}, c.j}, {{800, 1}, c.k}, {{800, 3}, c.l}};
+    hooks.clear();
+    app.runstate = c.report ? 3 : 0;  // the report's box does not wait
+    qualitytest(app, bench, c.report);
+    std::vector<std::string> want = c.plain ? with640 : at800;
+    want.push_back("restore");
+    EXPECT_EQ(bench.log, want) << "j " << c.j << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(app.quality.counts.i, c.i) << "j " << c.j << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(app.quality.resclass, c.resclass) << "j " << c.j << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(hooks.size(), c.plain ? 5u : 4u) << "-17 at the start, once per test size, and -18";
+  }
 }
 
 TEST_F(QualityRun, AClassWithoutItsModeIsMeasuredWithAPenalty) {
