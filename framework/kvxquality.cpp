@@ -183,10 +183,13 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   app.hook(kHookTestWindow, kHookTestWindow);
 
   // The probe: how fast the shadow scene draws at 800 x 600.
+  bool probed = false;
   if (!app.depthtoolow && bench.prepare(800, 600)) {
     bench.idle(200);
+    bench.warmup();
     q.probe = measure(bench, 2);
     q.speedclass = speedclass(q.probe);
+    probed = true;
   }
 
   TQualityCounts& c = q.counts;
@@ -195,10 +198,11 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   if (mode != 0) c.j = classframes(q.speedclass);
   if (!app.depthtoolow && (q.speedclass == 0 || mode == 0)) {
     c = TQualityCounts{};
-    if (bench.prepare(800, 600)) {
+    if (probed) {
+      // The probe was the shadow scene at 800 x 600 for the same time: its count is that
+      // scene's, and the test goes on at that size.
       app.hook(kHookTestWindow, kHookTestWindow);
-      bench.idle(200);
-      c.j = measure(bench, 2);
+      c.j = q.probe;
       c.k = measure(bench, 1);
       if (c.j > 1) c.l = measure(bench, 3);
     }

@@ -84,6 +84,9 @@ class TQualityBench {
   virtual bool prepare(int32_t width, int32_t height) = 0;
   // Lets window messages through for `ms` milliseconds.
   virtual void idle(int32_t ms) = 0;
+  // Draws and shows one frame of each scene, not counted: what a first frame costs once
+  // (the driver's first use of the scenes' state) stays out of the counts.
+  virtual void warmup() = 0;
   // Draws and shows frames of scene `kind` (1 plain, 2 shadows, 3 heavy shadows) for `ms`
   // milliseconds; answers how many.
   virtual int32_t frames(int32_t kind, int32_t ms) = 0;

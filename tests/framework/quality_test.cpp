@@ -216,6 +216,7 @@ class FakeBench : public TQualityBench {
     return width != 640 || can640;
   }
   void idle(int32_t) override {}
+  void warmup() override { log.push_back("warm up"); }
   int32_t frames(int32_t kind, int32_t ms) override {
     EXPECT_EQ(ms, 1001);
     log.push_back("frames " + std::to_string(kind));
@@ -258,7 +259,7 @@ TEST_F(QualityRun, TheLowestSpeedClassChoosesClassTwoAndDetailTwo) {
   EXPECT_EQ(q.bits32, 1);
   EXPECT_EQ(q.effects, 1);
   EXPECT_EQ(q.softshadows, 0);
-  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "frames 2", "restore"}))
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "warm up", "frames 2", "restore"}))
       << "no full measurement when the class has a mode";
   EXPECT_EQ(app.firstruncheck, 1) << "the check two seconds into the run is armed";
   EXPECT_EQ(hooks, (std::vector<std::pair<int, int>>{{kHookTestWindow, kHookTestWindow},
@@ -301,38 +302,41 @@ TEST_F(QualityRun, ThePlainLookKeepsTheSizeAndDropsTheEffects) {
   EXPECT_EQ(p.detail3d, 2);
 }
 
-// Below the classes the scenes at 800 x 600 are measured; the plain scene at 640 x 480 only
-// where the settings read its count, or for the report.
+// Below the classes the scenes at 800 x 600 are measured, the probe's count standing for the
+// shadow scene; the plain scene at 640 x 480 only where the settings read its count, or for
+// the report.
 TEST_F(QualityRun, BelowTheClassesTheScenesAreMeasuredThatDecide) {
-  const std::vector<std::string> at800 = {"open", "prepare 800x600", "frames 2", "prepare 800x600",
-                                          "frames 2", "frames 1",        "frames 3"};
+  const std::vector<std::string> at800 = {"open", "prepare 800x600", "warm up", "frames 2", "frames 1", "frames 3"};
   std::vector<std::string> with640 = at800;
   with640.insert(with640.end(), {"prepare 640x480", "frames 1"});
   struct Case {
-    int j, k, l;
+    int probe, k, l;
     bool report;
     bool plain;  // the plain scene at 640 x 480 measured
-    int i, resclass;
+    int i, j, resclass;
   };
   const Case cases[] = {
-      {30, 70, 45, false, false, 200 + 70 + 45, 4},  // 45 heavy-shadow frames count as the fastest
-      {60, 70, 10, false, false, 60 + 70 + 10, 2},   // the shadow scene decides
-      {30, 90, 10, false, false, 30 + 90 + 10, 2},   // the plain scene at 800 x 600 decides
-      {30, 70, 10, false, true, 95, 2},              // the slowest looks read the count at 640 x 480
-      {60, 70, 10, true, true, 95, 2},               // the report shows every count
+      {30, 70, 45, false, false, 200 + 70 + 45, 200, 4},  // 45 heavy-shadow frames count as the fastest
+      {55, 70, 10, false, false, 55 + 70 + 10, 55, 2},    // the shadow scene decides
+      {30, 90, 10, false, false, 30 + 90 + 10, 30, 2},    // the plain scene at 800 x 600 decides
+      {30, 70, 10, false, true, 95, 30, 2},               // the slowest looks read the count at 640 x 480
+      {55, 70, 10, true, true, 95, 55, 2},                // the report shows every count
   };
   for (const Case& c : cases) {
     FakeBench bench;
-    bench.probe = 40;
-    bench.counts = {{{640, 1}, 95}, {{800, 2}, c.j}, {{800, 1}, c.k}, {{800, 3}, c.l}};
+    bench.probe = c.probe;
+    bench.counts = {{{640, 1}, 95}, {{800, 1}, c.k}, {{800, 3}, c.l}};
     hooks.clear();
     app.runstate = c.report ? 3 : 0;  // the report's box does not wait
     qualitytest(app, bench, c.report);
     std::vector<std::string> want = c.plain ? with640 : at800;
     want.push_back("restore");
-    EXPECT_EQ(bench.log, want) << "j " << c.j << " k " << c.k << " l " << c.l;
-    EXPECT_EQ(app.quality.counts.i, c.i) << "j " << c.j << " k " << c.k << " l " << c.l;
-    EXPECT_EQ(app.quality.resclass, c.resclass) << "j " << c.j << " k " << c.k << " l " << c.l;
+    const TQualityCounts& got = app.quality.counts;
+    EXPECT_EQ(bench.log, want) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.i, c.i) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.j, c.j) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.k, c.k) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(app.quality.resclass, c.resclass) << "probe " << c.probe << " k " << c.k << " l " << c.l;
     EXPECT_EQ(hooks.size(), c.plain ? 5u : 4u) << "-17 at the start, once per test size, and -18";
   }
 }
@@ -341,13 +345,16 @@ TEST_F(QualityRun, AClassWithoutItsModeIsMeasuredWithAPenalty) {
   app.fullscr.fill({{1920, 1080, 32}});
   bench.probe = 70;
   bench.can640 = false;  // no plain count: it is made from the others
-  bench.counts = {{{800, 2}, 45}, {{800, 1}, 50}, {{800, 3}, 10}};
+  bench.counts = {{{800, 1}, 50}, {{800, 3}, 10}};
   qualitytest(app, bench, false);
-  const TKVXQuality& q = app.quality;
-  EXPECT_EQ(q.counts.i, 45 + 50 + 10);
-  EXPECT_EQ(q.counts.j, 45);
-  EXPECT_EQ(q.resclass, 2) << "45 shadow frames pass the lowered threshold of 42";
-  EXPECT_EQ(q.detail3d, 2);
+  const TQualityCounts& c = app.quality.counts;
+  EXPECT_EQ(app.quality.speedclass, 1);
+  EXPECT_EQ(c.j, 70) << "the probe's count stands for the shadow scene";
+  EXPECT_EQ(c.k, 50);
+  EXPECT_EQ(c.l, 10);
+  EXPECT_EQ(c.i, 70 + 50 + 10);
+  EXPECT_EQ(app.quality.resclass, 2);
+  EXPECT_EQ(app.quality.detail3d, 2);
 }
 
 TEST_F(QualityRun, ATooLowColourDepthMeasuresNothing) {
