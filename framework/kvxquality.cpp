@@ -43,8 +43,18 @@ void adjustcounts(TQualityCounts& c, int32_t cls, int32_t& penalty) {
     penalty = 8;
 }
 
+namespace {
+
+bool over(int32_t count, int32_t threshold, int32_t penalty) { return count >= threshold - penalty; }
+
+}  // namespace
+
+bool plaincountread(const TQualityCounts& c, int32_t penalty) {
+  return !over(c.j, 50, penalty) && !over(c.k, 80, penalty);
+}
+
 void choosequality(const TQualityCounts& c, int32_t penalty, bool auxbuffers, TKVXQuality& q) {
-  const auto over = [penalty](int32_t count, int32_t threshold) { return count >= threshold - penalty; };
+  const auto over = [penalty](int32_t count, int32_t threshold) { return korvex::over(count, threshold, penalty); };
   q.texturedetail = 2;
   q.detail3d = 2;
   q.effectsdetail = 1;
@@ -173,10 +183,13 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   app.hook(kHookTestWindow, kHookTestWindow);
 
   // The probe: how fast the shadow scene draws at 800 x 600.
+  bool probed = false;
   if (!app.depthtoolow && bench.prepare(800, 600)) {
     bench.idle(200);
+    bench.warmup();
     q.probe = measure(bench, 2);
     q.speedclass = speedclass(q.probe);
+    probed = true;
   }
 
   TQualityCounts& c = q.counts;
@@ -185,19 +198,23 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
   if (mode != 0) c.j = classframes(q.speedclass);
   if (!app.depthtoolow && (q.speedclass == 0 || mode == 0)) {
     c = TQualityCounts{};
-    if (bench.prepare(640, 480)) {
+    if (probed) {
+      // The probe was the shadow scene at 800 x 600 for the same time: its count is that
+      // scene's, and the test goes on at that size.
       app.hook(kHookTestWindow, kHookTestWindow);
-      bench.idle(200);
-      c.i = measure(bench, 1);
-    }
-    if (bench.prepare(800, 600)) {
-      app.hook(kHookTestWindow, kHookTestWindow);
-      bench.idle(200);
-      c.j = measure(bench, 2);
+      c.j = q.probe;
       c.k = measure(bench, 1);
       if (c.j > 1) c.l = measure(bench, 3);
     }
     adjustcounts(c, q.speedclass, penalty);
+    // The plain scene at 640 x 480 decides only the slowest looks: it is measured where the
+    // settings read it (and for the report), a second and more of the first start saved
+    // everywhere else.
+    if ((report || plaincountread(c, penalty)) && bench.prepare(640, 480)) {
+      app.hook(kHookTestWindow, kHookTestWindow);
+      bench.idle(200);
+      c.i = measure(bench, 1);
+    }
   }
   if (c.i <= 1 && c.j > 1 && c.k > 1) c.i = c.j + c.k + c.l;
 

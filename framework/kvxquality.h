@@ -46,6 +46,10 @@ void adjustcounts(TQualityCounts& c, int32_t speedclass, int32_t& penalty);
 // The settings for the counts, every threshold lowered by `penalty`. Soft shadows only with
 // auxiliary buffers.
 void choosequality(const TQualityCounts& c, int32_t penalty, bool auxbuffers, TKVXQuality& q);
+// Whether the settings read the plain scene's count at 640 x 480 (`i`): only where neither
+// the shadow scene nor the plain one at 800 x 600 reaches the lowest look with effects or
+// 32-bit colours.
+bool plaincountread(const TQualityCounts& c, int32_t penalty);
 // The full-screen mode for the resolution class and colour depth, or the nearest smaller one
 // offered; 0 when not even 640 x 480 x 16 is.
 int32_t choosefullmode(const tFullScreen& modes, const TKVXQuality& q, int32_t screenwidth, int32_t screenheight);
@@ -80,6 +84,9 @@ class TQualityBench {
   virtual bool prepare(int32_t width, int32_t height) = 0;
   // Lets window messages through for `ms` milliseconds.
   virtual void idle(int32_t ms) = 0;
+  // Draws and shows one frame of each scene, not counted: what a first frame costs once
+  // (the driver's first use of the scenes' state) stays out of the counts.
+  virtual void warmup() = 0;
   // Draws and shows frames of scene `kind` (1 plain, 2 shadows, 3 heavy shadows) for `ms`
   // milliseconds; answers how many.
   virtual int32_t frames(int32_t kind, int32_t ms) = 0;

@@ -111,6 +111,15 @@ class GLBench final : public TQualityBench {
     }
   }
 
+  void warmup() override {
+    if (app_.fixeddrawingspeed > 0) return;
+    for (const int32_t kind : {2, 1, 3}) {
+      drawtestscene(kind);
+      app_.hook(kHookTestFrame, kind);
+      platform::swap_buffers();
+    }
+  }
+
   int32_t frames(int32_t kind, int32_t ms) override {
     if (app_.fixeddrawingspeed > 0) return static_cast<int32_t>(int64_t(app_.fixeddrawingspeed) * ms / 1000);
     const uint64_t until = sys::ticks() + static_cast<uint64_t>(ms);

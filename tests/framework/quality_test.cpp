@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <map>
 #include <utility>
 #include <vector>
@@ -78,6 +80,25 @@ TEST(QualityChoice, SettingsFollowTheCounts) {
                                     q.effectsdetail};
     EXPECT_EQ(got, c.want) << "i " << c.c.i << " j " << c.c.j << " k " << c.c.k;
   }
+}
+
+// The test leaves out the plain scene at 640 x 480 wherever the settings do not read its
+// count: over a grid of counts and penalties, the settings then stay the same whatever that
+// count is, and where they read it some count changes them.
+TEST(QualityChoice, ThePlainCountIsReadOnlyWhereTheTestMeasuresIt) {
+  const auto settings = [](TQualityCounts c, int penalty) {
+    TKVXQuality q;
+    choosequality(c, penalty, true, q);
+    return std::array<int, 7>{q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d,
+                              q.effectsdetail};
+  };
+  for (const int penalty : {0, 8})
+    for (int j = 0; j <= 210; j += 3)
+      for (int k = 0; k <= 210; k += 3) {
+        TQualityCounts slow{0, j, k, 0}, fast{200, j, k, 0};
+        EXPECT_EQ(settings(slow, penalty) != settings(fast, penalty), plaincountread(slow, penalty))
+            << "j " << j << " k " << k << " penalty " << penalty;
+      }
 }
 
 TEST(QualityChoice, HeavyShadowsDrawnFastLiftTheShadowCount) {
@@ -195,6 +216,7 @@ class FakeBench : public TQualityBench {
     return width != 640 || can640;
   }
   void idle(int32_t) override {}
+  void warmup() override { log.push_back("warm up"); }
   int32_t frames(int32_t kind, int32_t ms) override {
     EXPECT_EQ(ms, 1001);
     log.push_back("frames " + std::to_string(kind));
@@ -237,7 +259,7 @@ TEST_F(QualityRun, TheLowestSpeedClassChoosesClassTwoAndDetailTwo) {
   EXPECT_EQ(q.bits32, 1);
   EXPECT_EQ(q.effects, 1);
   EXPECT_EQ(q.softshadows, 0);
-  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "frames 2", "restore"}))
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "warm up", "frames 2", "restore"}))
       << "no full measurement when the class has a mode";
   EXPECT_EQ(app.firstruncheck, 1) << "the check two seconds into the run is armed";
   EXPECT_EQ(hooks, (std::vector<std::pair<int, int>>{{kHookTestWindow, kHookTestWindow},
@@ -280,31 +302,59 @@ TEST_F(QualityRun, ThePlainLookKeepsTheSizeAndDropsTheEffects) {
   EXPECT_EQ(p.detail3d, 2);
 }
 
-TEST_F(QualityRun, BelowTheClassesEverySceneIsMeasured) {
-  bench.probe = 40;
-  bench.counts = {{{640, 1}, 95}, {{800, 2}, 30}, {{800, 1}, 70}, {{800, 3}, 45}};
-  qualitytest(app, bench, false);
-  EXPECT_EQ(bench.log, (std::vector<std::string>{"open", "prepare 800x600", "frames 2", "prepare 640x480", "frames 1",
-                                                 "prepare 800x600", "frames 2", "frames 1", "frames 3", "restore"}));
-  const TKVXQuality& q = app.quality;
-  EXPECT_EQ(q.counts.i, 95);
-  EXPECT_EQ(q.counts.j, 200) << "45 heavy-shadow frames count as the fastest";
-  EXPECT_EQ(q.counts.k, 70);
-  EXPECT_EQ(q.resclass, 4);
-  EXPECT_EQ(hooks.size(), 5u) << "-17 at the start, once per test size, and -18";
+// Below the classes the scenes at 800 x 600 are measured, the probe's count standing for the
+// shadow scene; the plain scene at 640 x 480 only where the settings read its count, or for
+// the report.
+TEST_F(QualityRun, BelowTheClassesTheScenesAreMeasuredThatDecide) {
+  const std::vector<std::string> at800 = {"open", "prepare 800x600", "warm up", "frames 2", "frames 1", "frames 3"};
+  std::vector<std::string> with640 = at800;
+  with640.insert(with640.end(), {"prepare 640x480", "frames 1"});
+  struct Case {
+    int probe, k, l;
+    bool report;
+    bool plain;  // the plain scene at 640 x 480 measured
+    int i, j, resclass;
+  };
+  const Case cases[] = {
+      {30, 70, 45, false, false, 200 + 70 + 45, 200, 4},  // 45 heavy-shadow frames count as the fastest
+      {55, 70, 10, false, false, 55 + 70 + 10, 55, 2},    // the shadow scene decides
+      {30, 90, 10, false, false, 30 + 90 + 10, 30, 2},    // the plain scene at 800 x 600 decides
+      {30, 70, 10, false, true, 95, 30, 2},               // the slowest looks read the count at 640 x 480
+      {55, 70, 10, true, true, 95, 55, 2},                // the report shows every count
+  };
+  for (const Case& c : cases) {
+    FakeBench bench;
+    bench.probe = c.probe;
+    bench.counts = {{{640, 1}, 95}, {{800, 1}, c.k}, {{800, 3}, c.l}};
+    hooks.clear();
+    app.runstate = c.report ? 3 : 0;  // the report's box does not wait
+    qualitytest(app, bench, c.report);
+    std::vector<std::string> want = c.plain ? with640 : at800;
+    want.push_back("restore");
+    const TQualityCounts& got = app.quality.counts;
+    EXPECT_EQ(bench.log, want) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.i, c.i) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.j, c.j) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.k, c.k) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(app.quality.resclass, c.resclass) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(hooks.size(), c.plain ? 5u : 4u) << "-17 at the start, once per test size, and -18";
+  }
 }
 
 TEST_F(QualityRun, AClassWithoutItsModeIsMeasuredWithAPenalty) {
   app.fullscr.fill({{1920, 1080, 32}});
   bench.probe = 70;
   bench.can640 = false;  // no plain count: it is made from the others
-  bench.counts = {{{800, 2}, 45}, {{800, 1}, 50}, {{800, 3}, 10}};
+  bench.counts = {{{800, 1}, 50}, {{800, 3}, 10}};
   qualitytest(app, bench, false);
-  const TKVXQuality& q = app.quality;
-  EXPECT_EQ(q.counts.i, 45 + 50 + 10);
-  EXPECT_EQ(q.counts.j, 45);
-  EXPECT_EQ(q.resclass, 2) << "45 shadow frames pass the lowered threshold of 42";
-  EXPECT_EQ(q.detail3d, 2);
+  const TQualityCounts& c = app.quality.counts;
+  EXPECT_EQ(app.quality.speedclass, 1);
+  EXPECT_EQ(c.j, 70) << "the probe's count stands for the shadow scene";
+  EXPECT_EQ(c.k, 50);
+  EXPECT_EQ(c.l, 10);
+  EXPECT_EQ(c.i, 70 + 50 + 10);
+  EXPECT_EQ(app.quality.resclass, 2);
+  EXPECT_EQ(app.quality.detail3d, 2);
 }
 
 TEST_F(QualityRun, ATooLowColourDepthMeasuresNothing) {
