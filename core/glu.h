@@ -63,7 +63,7 @@ TLanding landcard(const typen::TMoveEntry& e, const typen::TCardSlot& moving);
 
 // The stack n (1..20), or its mirror for -1..-20; anything else throws sys::RangeError.
 // Inline (core/world.h): every card move asks for its stacks.
-inline TSpieler& stackat(int n);
+[[gnu::always_inline]] inline TSpieler& stackat(int n);
 
 // --- card motions ------------------------------------------------------------------------
 

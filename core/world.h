@@ -152,7 +152,7 @@ namespace glu {
 [[gnu::always_inline]] inline int32_t& hovercard() { return central::world().hovercard; }
 [[gnu::always_inline]] inline int32_t& pickedstack() { return central::world().pickedstack; }
 [[gnu::always_inline]] inline int32_t& pickedslot() { return central::world().pickedslot; }
-inline typen::TSpieler& stackat(int n) {
+[[gnu::always_inline]] inline typen::TSpieler& stackat(int n) {
   if (n < 0) {
     sys::checkrange(-n, 1, typen::maxstacks, "mirror stack");
     return startstacks()[-n];
