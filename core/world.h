@@ -160,6 +160,15 @@ namespace glu {
   sys::checkrange(n, 1, typen::maxstacks, "stack");
   return stacks()[n];
 }
+// Inline: every card move asks it of its card.
+[[gnu::always_inline]] inline int queuedentry(int s, int i) {
+  if (i < 1 || i > typen::maxslots) return 0;
+  const typen::TCardMotion& m = stackat(s).slot[i].motion;
+  const int q = m.queuepos;
+  if (!m.active || q < 1 || q > movecount()) return 0;
+  const typen::TMoveEntry& e = movequeue()[q];
+  return e.src == s && e.srcidx == i ? q : 0;
+}
 }  // namespace glu
 
 namespace gtool {
