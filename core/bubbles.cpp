@@ -19,18 +19,17 @@ BubbleBoard& board() { return central::world().part<BubbleBoard>(); }
 int speechtick() { return central::soundcontainer() ? central::soundcontainer()->tick(0) : 0; }
 
 int expirebubbles(uint64_t now) {
-  const bool fast = fastrun();
-  central::ISound& sound = central::sound();
-  // Looked up once: this runs every frame, and headless runs make many frames.
+  // Looked up once: this runs every frame, and headless runs make many frames. The fast-run
+  // switch and the sound unit are asked only when a bubble shows.
   BubbleBoard& bb = board();
   bb.bubbleactive = 0;
   for (size_t i = 0; i < bb.bubblestate.size(); ++i) {
     if (bb.bubblestate[i] == 3) {
       const BubbleSlot& b = bb.bubble[i];
       const int64_t shown = now >= b.start ? static_cast<int64_t>(now - b.start) : 0;
-      if (fast || (shown > b.duration && !seatspeaks(static_cast<int>(i)))) {
+      if (fastrun() || (shown > b.duration && !seatspeaks(static_cast<int>(i)))) {
         bb.bubblestate[i] = 0;
-        if (b.dialog > 0 && b.element > 0) sound.setvisible(b.dialog, b.element, false);
+        if (b.dialog > 0 && b.element > 0) central::sound().setvisible(b.dialog, b.element, false);
       }
     }
     if (bb.bubblestate[i] != 0) bb.bubbleactive = bb.bubblestate[i];
@@ -41,8 +40,9 @@ int expirebubbles(uint64_t now) {
 bool frame(uint64_t now) {
   speechtick();
   expirebubbles(now);
-  board().soundbusy = speechtick() != 0 ? 1 : 0;
-  return board().soundbusy != 0 || board().bubbleactive != 0;
+  BubbleBoard& bb = board();
+  bb.soundbusy = speechtick() != 0 ? 1 : 0;
+  return bb.soundbusy != 0 || bb.bubbleactive != 0;
 }
 
 bool speaking() { return board().soundbusy != 0; }

@@ -180,8 +180,7 @@ void TCG::ailogentry(int seat, const std::string& text, int number, const std::s
 
 // --- card motions ----------------------------------------------------------------------
 
-void TCG::carddone(int src, int /*dst*/, int srcidx, int /*dstidx*/) {
-  if (src != gs.watchsrc || srcidx != gs.watchidx) return;
+void TCG::watcheddone(int src) {
   if (src != 0) {
     typen::TSpieler& s = glu::stackat(src);
     int i = 1;

@@ -177,8 +177,12 @@ class TCG {
 
   // --- card motions --------------------------------------------------------------------
   // A card motion has ended. When it is the watched one (source stack and slot), the cards
-  // marked removed (rank 0) leave that stack and the wait ends.
-  void carddone(int src, int dst, int srcidx, int dstidx);
+  // marked removed (rank 0) leave that stack and the wait ends (watcheddone). Inline: every
+  // card move that ends asks, and only the watched one does more.
+  void carddone(int src, int /*dst*/, int srcidx, int /*dstidx*/) {
+    if (src == gs.watchsrc && srcidx == gs.watchidx) watcheddone(src);
+  }
+  void watcheddone(int src);
 
   // --- the turn controller (core/controller.h) ---------------------------------------------
   // Posts a move of type 0..6 (core/controller.h). A card, pick, button or chip move joins

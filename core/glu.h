@@ -48,8 +48,8 @@ void finishmove(int i);
 // slots of their cards follow them (motion.queuepos).
 void unqueue(int i);
 // The queue entry that the card in slot i of stack s is flying for (its motion is under way
-// and the entry names that very slot); 0 when the card is not in flight.
-int queuedentry(int s, int i);
+// and the entry names that very slot); 0 when the card is not in flight. Inline (core/world.h).
+[[gnu::always_inline]] inline int queuedentry(int s, int i);
 // What the table view shows after a card lands: the human's hand spot `handspot` (0 none)
 // shown or hidden.
 struct TLanding {
@@ -63,7 +63,7 @@ TLanding landcard(const typen::TMoveEntry& e, const typen::TCardSlot& moving);
 
 // The stack n (1..20), or its mirror for -1..-20; anything else throws sys::RangeError.
 // Inline (core/world.h): every card move asks for its stacks.
-inline TSpieler& stackat(int n);
+[[gnu::always_inline]] inline TSpieler& stackat(int n);
 
 // --- card motions ------------------------------------------------------------------------
 

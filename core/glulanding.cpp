@@ -60,15 +60,6 @@ void unqueue(int i) {
   --movecount();
 }
 
-int queuedentry(int s, int i) {
-  if (i < 1 || i > typen::maxslots) return 0;
-  const typen::TCardMotion& m = stackat(s).slot[i].motion;
-  const int q = m.queuepos;
-  if (!m.active || q < 1 || q > movecount()) return 0;
-  const typen::TMoveEntry& e = movequeue()[q];
-  return e.src == s && e.srcidx == i ? q : 0;
-}
-
 TLanding landcard(const typen::TMoveEntry& e, const TCardSlot& moving) {
   const int s = e.src, i = e.srcidx, j = e.dstidx;
   int t = e.dst;

@@ -53,8 +53,14 @@ void bubblesort(H& h, int start, int count, int order, Worth worth) {
 // motions stay with the slots. The places are sorted as a copy of their cards and ids (a slot
 // is some 200 bytes: an exchange sort through the slots themselves read and wrote them over
 // and over), the same exchanges in the same order, and written back once.
-template <class Worth>
-void stacksort(typen::TSpieler& s, int start, int count, int order, Worth worth) {
+//
+// Cards of equal worth change places too (an ascending pass exchanges every neighbour pair
+// that is not rising), so the order of equal cards, and of their ids, is the one these very
+// exchanges leave. When every card is in the table, the same exchanges run on the cards'
+// worths read once, moving the places' numbers, and the cards and ids follow at the end; a
+// card outside the table is reported at each comparison, so such a stack is sorted by the
+// comparisons themselves.
+void stacksort(typen::TSpieler& s, int start, int count, int order, const TValueTab& tab, const char* routine) {
   if (count == 0) {
     start = 1;
     count = s.anz;
@@ -64,9 +70,37 @@ void stacksort(typen::TSpieler& s, int start, int count, int order, Worth worth)
   sys::checkrange(count, 0, typen::maxslots, "sort count");
   typen::TCard cards[typen::maxslots];
   int32_t ids[typen::maxslots];
+  bool intab = true;
   for (int k = 0; k < count; ++k) {
     cards[k] = s.slot[start + k].card;
     ids[k] = s.slot[start + k].pos.id;
+    intab = intab && intable(cards[k]);
+  }
+  if (intab) {
+    int32_t worth[typen::maxslots];
+    uint8_t from[typen::maxslots];  // the copy's place each place's card came from
+    for (int k = 0; k < count; ++k) {
+      worth[k] = tab.v[cards[k].suit - 1].v[cards[k].rank - 1];
+      from[k] = uint8_t(k);
+    }
+    const bool rising = order == 1;
+    for (int pass = 1; pass < count; ++pass) {
+      bool exchanged = false;
+      for (int i = 1; i < count; ++i)
+        if ((worth[i] > worth[i - 1]) != rising) {
+          std::swap(worth[i - 1], worth[i]);
+          std::swap(from[i - 1], from[i]);
+          exchanged = true;
+        }
+      if (!exchanged) break;
+    }
+    for (int k = 0; k < count; ++k) {
+      typen::TCardSlot& slot = s.slot[start + k];
+      slot.card.rank = cards[from[k]].rank;
+      slot.card.suit = cards[from[k]].suit;
+      slot.pos.id = ids[from[k]];
+    }
+    return;
   }
   // Place p of the copy (1..count) is cards[p - 1].
   const auto exchange = [&](int i) {
@@ -75,7 +109,7 @@ void stacksort(typen::TSpieler& s, int start, int count, int order, Worth worth)
     std::swap(ids[i - 1], ids[i]);
   };
   exchangesort(
-      count, 1, count, order, [&](int i) { return worth(cards[i], cards[i - 1]); }, exchange);
+      count, 1, count, order, [&](int i) { return worthmore(tab, cards[i], cards[i - 1], routine); }, exchange);
   for (int k = 0; k < count; ++k) {
     typen::TCardSlot& slot = s.slot[start + k];
     slot.card.rank = cards[k].rank;
@@ -191,12 +225,11 @@ bool isbetcode(int situation) { return situation == 'b' || situation == 'j'; }
 // --- stack tools -------------------------------------------------------------------------
 
 void sortstack(typen::TSpieler& s, int start, int count, int order) {
-  stacksort(s, start, count, order,
-            [](typen::TCard a, typen::TCard b) { return worthmore(valuetab(), a, b, "gtool.mehrwert"); });
+  stacksort(s, start, count, order, valuetab(), "gtool.mehrwert");
 }
 
 void sortstack0(typen::TSpieler& s, int start, int count, int order) {
-  stacksort(s, start, count, order, [](typen::TCard a, typen::TCard b) { return mehrwertn0(a, b); });
+  stacksort(s, start, count, order, valuetab0(), "gtool.mehrwertn0");
 }
 
 int sortpos(const typen::TSpieler& s, typen::TCard c) {

@@ -42,6 +42,8 @@ int completequeue(TArrivedMotion* done) {
   int ndone = 0;
   central::chips().animate();
   const int queued = movecount();
+  // Most frames of a headless run end no motion.
+  if (queued == 0) return 0;
   // Every queued card is in flight already: its face is the one its slot held when the batch
   // began. A slot that a card of this batch lands in before the slot's own card leaves (a
   // card laid into a joker's place while the joker flies home) keeps the card that landed.
@@ -134,8 +136,10 @@ int completequeue(TArrivedMotion* done) {
         break;
       case arSlide:
         if (t < 0) {
-          stacks()[n].slot[e.dstidx].pos = startstacks()[n].slot[e.dstidx].pos;
-          stacks()[n].slot[e.dstidx].card = startstacks()[n].slot[e.dstidx].card;
+          typen::TCardSlot& to = stacks()[n].slot[e.dstidx];
+          const typen::TCardSlot& home = startstacks()[n].slot[e.dstidx];
+          to.pos = home.pos;
+          to.card = home.card;
           if (keepcount) source.anz = startstacks()[std::abs(e.src)].anz;
         } else {
           from.pos = stacks()[t].slot[e.dstidx].pos;
@@ -154,8 +158,11 @@ int completequeue(TArrivedMotion* done) {
   }
   // The queue is empty. Each entry that waited behind another moved to the front before it
   // ended, so its slot names the first place of the queue; the first entry's slot keeps its own.
-  for (int k = 2; k <= head; ++k) stackat(movequeue()[k].src).slot[movequeue()[k].srcidx].motion.queuepos = 1;
-  for (int k = 1; k <= head; ++k) movequeue()[k] = {};
+  for (int k = 1; k <= head; ++k) {
+    typen::TMoveEntry& q = movequeue()[k];
+    if (k >= 2) stackat(q.src).slot[q.srcidx].motion.queuepos = 1;
+    q = {};
+  }
   movecount() = 0;
   for (int f = ndone - 1; f >= 0; --f) central::cg().carddone(done[f].src, done[f].dst, done[f].srcidx, done[f].dstidx);
   return ndone;

@@ -47,8 +47,15 @@ template <class H>
 auto removeatany(H& h, int i) {
   sys::checkrange(i, 1, h.anz, "card index");
   const auto c = h.k[i];
-  for (int j = i; j < h.anz; ++j) h.k[j] = h.k[j + 1];
-  --h.anz;
+  // The count is read once and the later cards move down in the plain array: a card written
+  // through the set's own index could be the count for all the compiler knows, which then
+  // read it again at every card. A count past the array takes the checked path, which throws.
+  const int n = h.anz;
+  if (n > decltype(h.k)::hi) (void)h.k[n];
+  constexpr int lo = decltype(h.k)::lo;
+  auto* k = h.k.v;  // place p is k[p - lo]
+  for (int j = i; j < n; ++j) k[j - lo] = k[j + 1 - lo];
+  h.anz = decltype(h.anz)(n - 1);
   return c;
 }
 

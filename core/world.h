@@ -152,13 +152,22 @@ namespace glu {
 [[gnu::always_inline]] inline int32_t& hovercard() { return central::world().hovercard; }
 [[gnu::always_inline]] inline int32_t& pickedstack() { return central::world().pickedstack; }
 [[gnu::always_inline]] inline int32_t& pickedslot() { return central::world().pickedslot; }
-inline typen::TSpieler& stackat(int n) {
+[[gnu::always_inline]] inline typen::TSpieler& stackat(int n) {
   if (n < 0) {
     sys::checkrange(-n, 1, typen::maxstacks, "mirror stack");
     return startstacks()[-n];
   }
   sys::checkrange(n, 1, typen::maxstacks, "stack");
   return stacks()[n];
+}
+// Inline: every card move asks it of its card.
+[[gnu::always_inline]] inline int queuedentry(int s, int i) {
+  if (i < 1 || i > typen::maxslots) return 0;
+  const typen::TCardMotion& m = stackat(s).slot[i].motion;
+  const int q = m.queuepos;
+  if (!m.active || q < 1 || q > movecount()) return 0;
+  const typen::TMoveEntry& e = movequeue()[q];
+  return e.src == s && e.srcidx == i ? q : 0;
 }
 }  // namespace glu
 

@@ -1,8 +1,10 @@
 // The stack tools of the shared game tools: sorting stack places by value, finding and
 // inserting cards, the Blackjack shoe and the shuffles, reproducible ones included.
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/skat.h"
 #include "tests/core/coretest.h"
@@ -68,6 +70,82 @@ TEST_F(StackTools, SortingMovesCardsAndSlotIdsButNotTagsOrPlacements) {
   EXPECT_THROW(gtool::sortstack(s, 4, 2, 1), sys::RangeError);
 }
 
+// Cards of equal worth change places at every comparison of an ascending pass, so the order
+// of equal cards and of their slot ids is the one the neighbour exchanges leave: the sort of
+// the stack gives it for parts and whole stacks, both orders and both tables, with few worths
+// among many cards (two suits of the same worth, and cards of two decks). A card outside the
+// table compares as worth nothing more and is reported.
+TEST_F(StackTools, SortingLeavesEqualCardsInTheOrderOfTheNeighbourExchanges) {
+  struct Item {
+    int rank, suit, id;
+  };
+  // The neighbour exchanges themselves: a pair stays when the later card is worth more than
+  // the earlier one exactly when the order is ascending.
+  const auto reference = [](std::vector<Item>& v, int order, const gtool::TValueTab& tab) {
+    const auto worth = [&tab](const Item& a, const Item& b) {
+      const auto in = [](const Item& c) { return c.suit >= 1 && c.suit <= 4 && c.rank >= 1 && c.rank <= 14; };
+      return in(a) && in(b) && tab.v[a.suit - 1].v[a.rank - 1] > tab.v[b.suit - 1].v[b.rank - 1];
+    };
+    const int n = int(v.size());
+    for (int pass = 1; pass < n; ++pass) {
+      bool exchanged = false;
+      for (int i = 1; i < n; ++i)
+        if (worth(v[size_t(i)], v[size_t(i - 1)]) != (order == 1)) {
+          std::swap(v[size_t(i - 1)], v[size_t(i)]);
+          exchanged = true;
+        }
+      if (!exchanged) break;
+    }
+  };
+  for (int r = 1; r <= 14; ++r)
+    for (int suit = 1; suit <= 4; ++suit) {
+      gtool::valuetab()[suit][r] = suit <= 2 ? r / 3 : 10 + r;  // clubs and spades tie in threes
+      gtool::valuetab0()[suit][r] = (r * 7 + suit) % 5;
+    }
+  std::mt19937 random(7);
+  TSpieler& s = stacks()[5];
+  for (int round = 0; round < 400; ++round) {
+    const int n = int(random() % 40);
+    const bool outside = round % 20 == 19 && n > 0;
+    s.anz = n;
+    std::vector<Item> items;
+    for (int i = 1; i <= n; ++i) {
+      typen::TCardSlot& slot = s.slot[i];
+      slot.card = skat_1::makecard(int(1 + random() % 6), int(1 + random() % 4));
+      if (outside && i == 1 + int(random() % unsigned(n))) slot.card.rank = 0;
+      slot.card.tag = uint16_t(i);
+      slot.pos.x = float(i);
+      slot.pos.id = 1000 + round * 50 + i;
+      items.push_back({slot.card.rank, slot.card.suit, slot.pos.id});
+    }
+    const int start = n > 0 ? int(1 + random() % unsigned(n)) : 1;
+    const int count = round % 3 == 0 ? 0 : int(random() % unsigned(n - start + 2));
+    const int order = int(random() % 2);
+    const bool zero = round % 2 == 1;
+    std::vector<Item> part(items.begin() + (count == 0 ? 0 : start - 1),
+                           items.begin() + (count == 0 ? n : start - 1 + count));
+    reference(part, order, zero ? gtool::valuetab0() : gtool::valuetab());
+    std::copy(part.begin(), part.end(), items.begin() + (count == 0 ? 0 : start - 1));
+    sys::clear_reports();
+    if (zero)
+      gtool::sortstack0(s, start, count, order);
+    else
+      gtool::sortstack(s, start, count, order);
+    const bool reported =
+        part.size() > 1 && std::any_of(part.begin(), part.end(), [](const Item& c) { return c.rank == 0; });
+    EXPECT_EQ(!sys::recent_reports().empty(), reported) << "round " << round;
+    for (int i = 1; i <= n; ++i) {
+      const typen::TCardSlot& slot = s.slot[i];
+      const Item& want = items[size_t(i - 1)];
+      ASSERT_EQ(slot.card.rank, want.rank) << "round " << round << ", place " << i;
+      ASSERT_EQ(slot.card.suit, want.suit) << "round " << round << ", place " << i;
+      ASSERT_EQ(slot.pos.id, want.id) << "round " << round << ", place " << i;
+      ASSERT_EQ(slot.card.tag, i);  // tags and placements stay with the slots
+      ASSERT_EQ(slot.pos.x, float(i));
+    }
+  }
+}
+
 // The wanted cards come to seat 1 by trades: from its own later places first, then from the
 // stacks in the range; every card stays on the table once, its slot id with it; a card no
 // place holds leaves its place alone, and a stack outside the range is not touched.
@@ -96,7 +174,7 @@ TEST_F(StackTools, GiveCardsTradesEachWantedCardIntoItsPlace) {
   for (int stack : {1, 2, 11, 13})
     for (int i = 1; i <= stacks()[stack].anz; ++i) {
       const typen::TCardSlot& slot = stacks()[stack].slot[i];
-      EXPECT_EQ(slot.card.tag, stack * 10 + i) << stack << "/" << i;  // tags stay with the slots
+      EXPECT_EQ(slot.card.tag, stack * 10 + i) << stack << "/" << i;      // tags stay with the slots
       EXPECT_EQ(slot.pos.id % 100, slot.card.rank) << stack << "/" << i;  // ids go with the cards
     }
 }
@@ -110,7 +188,7 @@ TEST_F(StackTools, SortPosFindSlotAndInsertCard) {
 
   typen::TCardSlot probe = s.slot[2];
   EXPECT_EQ(gtool::findslot(probe, s), 2);
-  probe.pos.id = 999;  // same card, another slot id
+  probe.pos.id = 999;                       // same card, another slot id
   EXPECT_EQ(gtool::findslot(probe, s), 3);  // none: the count
 
   typen::TCardSlot extra;
