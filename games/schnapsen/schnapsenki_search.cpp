@@ -58,7 +58,16 @@ void weighclosing(TNode& n) {
 [[gnu::always_inline]] inline void backupnode(TNode* pool, int32_t k) {
   TNode& n = pool[k];
   const int children = n.children;
-  if (children > 0) {
+  if (children == 1) {
+    // An only child (a forced or pruned move; about two families in five): its values as the
+    // loop below makes them, the division by one left out.
+    const TNode& only = pool[n.first];
+    float average = 0;
+    average += only.average;
+    n.average = average;
+    n.win = only.win;
+    n.best = n.first;
+  } else if (children > 0) {
     const float share = float(children);
     const int32_t first = n.first;
     const TNode* const child = pool + first;

@@ -350,6 +350,93 @@ TEST_F(Tree, TheBackUpOverTheNodesWithChildrenMatchesTheOneNodeByNode) {
   EXPECT_GE(fast[0].best, root.first);
 }
 
+// A node's values from its children's: the running average of the children's averages, and
+// the best child by the side to move, each child's key compared with the node's as it stands
+// then (its kept win's thousandfold and the running average), bit for bit. Families of leaves
+// hold their parent's values in every child; others differ in one child's win or average.
+TEST_F(Tree, TheBackUpOfAFamilyMatchesTheComparisonChildByChild) {
+  struct TCase {
+    const char* what;
+    int tomove;
+    std::vector<std::pair<float, float>> children;  // {win, average}
+  };
+  const TCase cases[] = {
+      {"alike, the searching seat: the second child's key passes the running one", 1, {{0.37f, 0.37f}, {0.37f, 0.37f}, {0.37f, 0.37f}}},
+      {"alike, the opponent", 0, {{-0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, -0.5f}}},
+      {"alike, decided", 2, {{0.2f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.2f}}},
+      {"alike, seven children", 1, std::vector<std::pair<float, float>>(7, {0.1f, 0.1f})},
+      {"alike, seven children, the opponent", 0, std::vector<std::pair<float, float>>(7, {-1.93f, -0.07f})},
+      {"one child", 1, {{0.6f, 0.4f}}},
+      {"one child, a negative zero (the running average starts at a positive one)", 0, {{0.0f, -0.0f}}},
+      {"the last average differs", 1, {{0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.31f}}},
+      {"the last win differs", 0, {{1.0f, 0.2f}, {1.0f, 0.2f}, {0.98f, 0.2f}}},
+      {"the first win differs", 1, {{-1.0f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.2f}}},
+      {"a zero's sign differs", 1, {{0.0f, 0.0f}, {0.0f, -0.0f}, {0.0f, 0.0f}}},
+  };
+  for (const TCase& c : cases) {
+    const int count = int(c.children.size());
+    TNode& n = t->node(5);
+    n = TNode{};
+    n.move = 3;
+    n.depth = 5;
+    n.tomove = uint8_t(c.tomove);
+    n.first = 6;
+    n.children = uint8_t(count);
+    for (int i = 0; i < count; ++i) {
+      TNode& child = t->node(6 + i);
+      child = TNode{};
+      child.move = 3;
+      child.depth = 6;
+      child.win = c.children[size_t(i)].first;
+      child.average = c.children[size_t(i)].second;
+    }
+    const float share = float(count);
+    float average = 0;
+    average += c.children[0].second / share;
+    float win = c.children[0].first;
+    int best = 0;
+    for (int i = 1; i < count; ++i) {
+      const auto [childwin, childaverage] = c.children[size_t(i)];
+      average += childaverage / share;
+      const float now = win * 1000 + average, childkey = childwin * 1000 + childaverage;
+      if ((c.tomove == 1 && now < childkey) || (c.tomove == 0 && childkey < now)) {
+        best = i;
+        win = childwin;
+      }
+    }
+    t->backup(5);
+    EXPECT_EQ(std::bit_cast<uint32_t>(n.win), std::bit_cast<uint32_t>(win)) << c.what;
+    EXPECT_EQ(std::bit_cast<uint32_t>(n.average), std::bit_cast<uint32_t>(average)) << c.what;
+    EXPECT_EQ(n.best, 6 + best) << c.what;
+  }
+}
+
+// The pool's room (the expansion limit) cuts the children of the node at its end: the nodes
+// end at the room, and the children written are the first of the options, as without a limit.
+TEST_F(Tree, ThePoolsRoomCutsTheChildrenAtItsEnd) {
+  const auto grow = [this](int32_t limit) {
+    t->rules.trump = karo;
+    t->depthlimit = 10;
+    t->expansionlimit = limit;
+    t->state = schnapsenki::breadth;
+    t->setroot({fulldeal()});
+    t->expandqueue(1, nullptr);
+    return std::vector<TNode>(&t->node(0), &t->node(0) + t->count);
+  };
+  const std::vector<TNode> whole = grow(199999);
+  const int32_t first = whole[0].first;
+  ASSERT_GE(whole[size_t(first)].children, 3);
+  const int32_t edge = whole[size_t(first)].first + 2;  // room for two children of the first child
+  const std::vector<TNode> cut = grow(edge);
+  ASSERT_EQ(int32_t(cut.size()), edge);
+  EXPECT_EQ(cut[size_t(first)].children, 2);
+  EXPECT_EQ(cut[size_t(first)].first, whole[size_t(first)].first);
+  for (int32_t k = 1; k < edge; ++k) {
+    EXPECT_EQ(cut[size_t(k)].move, whole[size_t(k)].move) << k;
+    EXPECT_EQ(cut[size_t(k)].parent, whole[size_t(k)].parent) << k;
+  }
+}
+
 // On the real clock (the window) a slice runs for a third of a frame, however many expansions
 // that is, and the search ends at its time limit counted from its start, the frames drawn
 // between the slices included; a budget of expansions sized for a slow machine made a move
