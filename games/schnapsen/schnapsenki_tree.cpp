@@ -386,6 +386,23 @@ int32_t TBaumBuilder::expandqueue(int32_t most, const std::function<bool(int32_t
 // A position in half a cache line: the expansion copies one, and the pool holds one a node.
 static_assert(sizeof(TSpot) == 32);
 
+namespace {
+
+// What a position with rows and a spot hold alike: the turned-up card, the trick, the
+// points and the turn.
+template <class From, class To>
+void copytrickstate(const From& f, To& t) {
+  t.trumpcard = f.trumpcard;
+  std::memcpy(t.trick, f.trick, sizeof t.trick);
+  std::memcpy(t.points, f.points, sizeof t.points);
+  std::memcpy(t.marriages, f.marriages, sizeof t.marriages);
+  t.trickcount = f.trickcount, t.trickwinner = f.trickwinner;  // the tricks
+  t.closer = f.closer, t.strict = f.strict;                    // the closing
+  t.mover = f.mover, t.next = f.next;                          // the turn
+}
+
+}  // namespace
+
 TSpot TArrivals::lay(const TPosition& p) {
   *this = TArrivals{};
   TSpot s;
@@ -407,16 +424,7 @@ TSpot TArrivals::lay(const TPosition& p) {
     for (int r = 0; r < rankof(card[k]); ++r) above[r] |= uint32_t(1) << k;
   }
   s.talon = p.talon.n;
-  s.trumpcard = p.trumpcard;
-  std::memcpy(s.trick, p.trick, sizeof s.trick);
-  std::memcpy(s.points, p.points, sizeof s.points);
-  std::memcpy(s.marriages, p.marriages, sizeof s.marriages);
-  s.trickcount = p.trickcount;
-  s.trickwinner = p.trickwinner;
-  s.closer = p.closer;
-  s.strict = p.strict;
-  s.mover = p.mover;
-  s.next = p.next;
+  copytrickstate(p, s);
   return s;
 }
 
@@ -427,16 +435,7 @@ TPosition TArrivals::rows(const TSpot& s) const {
     p.held[seat] = s.held[seat];
   }
   for (int j = 0; j < s.talon; ++j) p.talon.add(card[talonend - 1 - j]);
-  p.trumpcard = s.trumpcard;
-  std::memcpy(p.trick, s.trick, sizeof p.trick);
-  std::memcpy(p.points, s.points, sizeof p.points);
-  std::memcpy(p.marriages, s.marriages, sizeof p.marriages);
-  p.trickcount = s.trickcount;
-  p.trickwinner = s.trickwinner;
-  p.closer = s.closer;
-  p.strict = s.strict;
-  p.mover = s.mover;
-  p.next = s.next;
+  copytrickstate(s, p);
   return p;
 }
 
