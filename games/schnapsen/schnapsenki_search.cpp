@@ -60,7 +60,8 @@ void weighclosing(TNode& n) {
   const int children = n.children;
   if (children == 1) {
     // An only child (a forced or pruned move; about two families in five): its values as the
-    // loop below makes them, the division by one left out.
+    // loop below makes them, the division by one left out. The sum starts at zero as the
+    // loop's does, so that a child's negative zero comes out a positive one there too.
     const TNode& only = pool[n.first];
     float average = 0;
     average += only.average;
