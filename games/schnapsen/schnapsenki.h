@@ -107,6 +107,8 @@ struct TSpot {
 struct TArrivals {
   TCardByte card[32] = {};
   uint32_t bit[32] = {};  // each card's cardbit
+  // A queen's or king's partner for the marriage, as a cardbit (0 for the other cards).
+  uint32_t partner[32] = {};
   // The cards as sets of their numbers: of each suit (1 to 4), and of the ranks above each
   // rank (0 to 8: above[r] holds the cards of rank r + 1 and up).
   uint32_t suit[5] = {}, above[9] = {};

@@ -19,7 +19,10 @@ int points(TCardByte c) {
   return r >= 0 && r <= 8 ? byrank[r] : 0;
 }
 
-int other(int seat) { return seat == 1 ? 2 : 1; }
+int other(int seat) { return 3 - seat; }  // seats 1 and 2
+
+// All ones for an empty set, else 0.
+uint32_t emptymask(uint32_t set) { return 0u - uint32_t(set == 0); }
 
 // The lowest and highest rank of a set of ranks as bits, `none` for an empty set.
 int lowestof(uint32_t ranks, int none) { return ranks != 0 ? std::countr_zero(ranks) : none; }
@@ -44,10 +47,13 @@ int cardcount(uint32_t x) {
   const int lead = suitof(led);
   const uint32_t suit = lead >= 1 && lead <= 4 ? hand & cards.suit[lead] : 0;
   const uint32_t higher = suit & cards.above[std::min(rankof(led), 8)];
-  if (higher != 0) return higher;
-  if (suit != 0) return suit;
+  // Chosen from the last to the first by masks: which of them holds a card is as good as
+  // random in the search, and a branch on it would miss every second time. A set with a card
+  // keeps the ones before it out (its mask is 0); an empty one lets them through.
   const uint32_t trump = hand & trumps;
-  return trump != 0 ? trump : hand;
+  uint32_t allowed = trump | (hand & emptymask(trump));
+  allowed = suit | (allowed & emptymask(suit));
+  return higher | (allowed & emptymask(higher));
 }
 
 // The cards of the hand that the forward pruning drops from a lead: an ace or ten beside a
@@ -78,10 +84,12 @@ int cardcount(uint32_t x) {
   return drop;
 }
 
+// The comparisons joined without a branch (see following): who wins a trick is as good as
+// random in the search. The other seat is the second seat with both bits turned (1 and 2).
 int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
-  const bool beats = (suitof(second) == suitof(lead) && rankof(second) > rankof(lead)) ||
-                     (suitof(second) == trump && suitof(lead) != trump);
-  return beats ? secondseat : other(secondseat);
+  const int beats = (int(suitof(second) == suitof(lead)) & int(rankof(second) > rankof(lead))) |
+                    (int(suitof(second) == trump) & int(suitof(lead) != trump));
+  return secondseat ^ (3 & (beats - 1));
 }
 
 // The search's card `i` drawn into the seat's hand (a full hand, as full as a row, takes none).
@@ -104,10 +112,9 @@ int winnerof(TCardByte lead, TCardByte second, int secondseat, int trump) {
     at.trick[0] = c;
     at.trickcount = 1;
     // A queen or king led beside its partner announces the marriage.
-    const int r = rankof(c), s = suitof(c);
-    const int partner = r == typen::rQueen ? typen::rKing : r == typen::rKing ? typen::rQueen : 0;
-    if (partner && (at.held[seat - 1] & cardbit(cardbyte(partner, s))) != 0)
-      at.marriages[seat - 1] = uint8_t(at.marriages[seat - 1] + (s == trump ? 40 : 20));
+    const int worth = suitof(c) == trump ? 40 : 20;
+    const bool marriage = (at.held[seat - 1] & cards.partner[i]) != 0;
+    at.marriages[seat - 1] = uint8_t(at.marriages[seat - 1] + (marriage ? worth : 0));
     return 0;
   }
   at.trick[1] = c;
@@ -420,6 +427,9 @@ TSpot TArrivals::lay(const TPosition& p) {
   for (int k = 0; k < 32; ++k) {
     bit[k] = cardbit(card[k]);
     if (bit[k] == 0) continue;
+    const int r = rankof(card[k]);
+    const int mate = r == typen::rQueen ? typen::rKing : r == typen::rKing ? typen::rQueen : 0;
+    partner[k] = mate != 0 ? cardbit(cardbyte(mate, suitof(card[k]))) : 0;
     suit[suitof(card[k])] |= uint32_t(1) << k;
     for (int r = 0; r < rankof(card[k]); ++r) above[r] |= uint32_t(1) << k;
   }
