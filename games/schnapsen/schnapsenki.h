@@ -123,10 +123,11 @@ struct TArrivals {
 };
 
 // One node of the tree: its move and values. A new node holds only its move and a copy of
-// its parent's values; its position (the pool's position of the same number) is made when it
-// is expanded, from its parent's position and its move, so that the position is copied once
-// an expansion and never for the children that the search does not reach. The children of a
-// node lie one after another in the pool.
+// its parent's values, and is written when the queue reaches its family (TFamily); its
+// position (the pool's position of the same number) is made when it is expanded, from its
+// parent's position and its move, so that the position is copied once an expansion and never
+// for the children that the search does not reach. The children of a node lie one after
+// another in the pool.
 struct TNode {
   int32_t parent = -1;
   int32_t best = -1;        // best child after the back-up, -1 none
@@ -138,6 +139,20 @@ struct TNode {
   uint8_t depth = 0;
   uint8_t move = 100;       // 0 closing, i the search's card i (TArrivals), 100 the root
   TCardByte card = 0;       // the card played by the move (before the expansion the parent's)
+};
+
+// The children of one node that are not yet in the pool: the search counts them and gives them
+// their numbers when their parent is expanded, but writes them only when the queue reaches the
+// first of them (most of a search's leaves are never reached). Until then each is its parent's
+// values with its move, the option of `options` in the order of the bits. The families follow
+// one another in the pool as the queue does; the finishing phase passes over a family whose
+// parent's talon is open without writing it.
+struct TFamily {
+  int32_t parent = 0, first = 0;
+  uint32_t options = 0;  // bit 0 the closing, bit i the search's card i
+  uint8_t depth = 0;
+  uint8_t size = 0;     // the count of options
+  uint8_t written = 0;  // 1 once its children are in the pool
 };
 
 // The root of a search: the position and who moves next.
@@ -206,15 +221,22 @@ class TBaumBuilder {
   TSpot& spot(int32_t n) { return positions_[size_t(n)]; }
   const TSpot& spot(int32_t n) const { return positions_[size_t(n)]; }
   TPosition position(int32_t n) const { return arrivals.rows(spot(n)); }
-  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TSpot) + sizeof(int32_t)); }
+  size_t bytes() const { return size_t(poolsize) * (sizeof(TNode) + sizeof(TSpot) + sizeof(TFamily)); }
+  // Writes the children not written (the families that the queue has not reached or passed
+  // over, see TFamily) from their parents' values as they stand: before the back-up, every
+  // node of the tree as the search made it.
+  void settle();
 
   TTreeRules rules;
   TSearchClock clock;
   // The cards of the running search by their number (set by setroot).
   TArrivals arrivals;
   int32_t count = 0;
-  // The nodes given children, in the order they were given them (their numbers ascending).
-  int32_t innercount = 0;
+  // The families of children made, in the order they were made (their parents' numbers
+  // ascending): `familycount` of them, `nextfamily` the next one the queue reaches, and
+  // `familyend` the node after the last one it reached; `passed` families before the next one
+  // were passed over unwritten.
+  int32_t familycount = 0, nextfamily = 0, familyend = 1, passed = 0;
   // The queue holds the nodes in the order they are made (`queuelength` of them after the
   // last one taken, `readpos`): its head is the node after that one.
   int32_t queuelength = 0, readpos = 0;
@@ -243,7 +265,7 @@ class TBaumBuilder {
   };
   std::unique_ptr<TNode[], TFree> pool_;
   std::unique_ptr<TSpot[], TFree> positions_;
-  std::unique_ptr<int32_t[], TFree> inner_;  // `innercount` node numbers
+  std::unique_ptr<TFamily[], TFree> families_;  // `familycount` families
 };
 
 // The one builder of the running world.

@@ -52,17 +52,22 @@ void weighclosing(TNode& n) {
   if (n.move == 0 && n.depth >= 1 && n.depth <= 3) n.win *= weights[n.depth];
 }
 
-// One node's value from its children's, already backed up. The running average takes part in
-// the comparison of each child (the key of the node as it stands then); the values are kept in
-// locals and written back once.
-[[gnu::always_inline]] inline void backupnode(TNode* pool, int32_t k) {
-  TNode& n = pool[k];
+// A child's values as the back-up reads them.
+struct TValues {
+  float win, average;
+};
+
+// One node's value from its children's (`child(i)`, already backed up). The running average
+// takes part in the comparison of each child (the key of the node as it stands then); the
+// values are kept in locals and written back once.
+template <class Children>
+[[gnu::always_inline]] inline void backupfamily(TNode& n, Children child) {
   const int children = n.children;
   if (children == 1) {
     // An only child (a forced or pruned move; about two families in five): its values as the
     // loop below makes them, the division by one left out. The sum starts at zero as the
     // loop's does, so that a child's negative zero comes out a positive one there too.
-    const TNode& only = pool[n.first];
+    const TValues only = child(0);
     float average = 0;
     average += only.average;
     n.average = average;
@@ -71,36 +76,38 @@ void weighclosing(TNode& n) {
   } else if (children > 0) {
     const float share = float(children);
     const int32_t first = n.first;
-    const TNode* const child = pool + first;
     // The first child is taken whatever the keys; each later one by the side to move. The
     // chosen child's win is kept beside its thousandfold, the node's key short of the average,
     // which a child's key has made already: the comparisons wait for the running average only.
+    const TValues head = child(0);
     float average = 0;
-    average += child[0].average / share;
-    float win = child[0].win, winpart = win * 1000;
+    average += head.average / share;
+    float win = head.win, winpart = win * 1000;
     int32_t best = first;
     if (n.tomove == 1) {
       for (int i = 1; i < children; ++i) {
-        average += child[i].average / share;
-        const float part = child[i].win * 1000;
-        if (winpart + average < part + child[i].average) {
+        const TValues c = child(i);
+        average += c.average / share;
+        const float part = c.win * 1000;
+        if (winpart + average < part + c.average) {
           best = first + i;
-          win = child[i].win;
+          win = c.win;
           winpart = part;
         }
       }
     } else if (n.tomove == 0) {
       for (int i = 1; i < children; ++i) {
-        average += child[i].average / share;
-        const float part = child[i].win * 1000;
-        if (part + child[i].average < winpart + average) {
+        const TValues c = child(i);
+        average += c.average / share;
+        const float part = c.win * 1000;
+        if (part + c.average < winpart + average) {
           best = first + i;
-          win = child[i].win;
+          win = c.win;
           winpart = part;
         }
       }
     } else {
-      for (int i = 1; i < children; ++i) average += child[i].average / share;
+      for (int i = 1; i < children; ++i) average += child(i).average / share;
     }
     n.average = average;
     n.win = win;
@@ -111,6 +118,27 @@ void weighclosing(TNode& n) {
   weighclosing(n);
 }
 
+// A node's value from its children in the pool.
+[[gnu::always_inline]] inline void backupnode(TNode* pool, int32_t k) {
+  TNode& n = pool[k];
+  const TNode* const children = pool + std::max(n.first, 0);
+  backupfamily(n, [children](int i) { return TValues{children[i].win, children[i].average}; });
+}
+
+// A node's value from a family not written (TFamily): every child holds the node's values as
+// they stood before its back-up, a closing near the root weighed as a closing leaf is.
+[[gnu::always_inline]] inline void backupunwritten(TNode* pool, const TFamily& f) {
+  TNode& n = pool[f.parent];
+  const TValues each{n.win, n.average};
+  TNode head;
+  head.move = (f.options & 1u) != 0 ? 0 : 1;
+  head.depth = uint8_t(f.depth);
+  head.win = each.win;
+  if (n.depth <= 2) weighclosing(head);
+  const TValues first{head.win, each.average};
+  backupfamily(n, [first, each](int i) { return i == 0 ? first : each; });
+}
+
 }  // namespace
 
 void TBaumBuilder::TFree::operator()(void* p) const { std::free(p); }
@@ -119,8 +147,8 @@ void TBaumBuilder::TFree::operator()(void* p) const { std::free(p); }
 TBaumBuilder::TBaumBuilder()
     : pool_(static_cast<TNode*>(std::calloc(size_t(poolsize), sizeof(TNode)))),
       positions_(static_cast<TSpot*>(std::calloc(size_t(poolsize), sizeof(TSpot)))),
-      inner_(static_cast<int32_t*>(std::calloc(size_t(poolsize), sizeof(int32_t)))) {
-  if (!pool_ || !positions_ || !inner_) throw std::bad_alloc();
+      families_(static_cast<TFamily*>(std::calloc(size_t(poolsize), sizeof(TFamily)))) {
+  if (!pool_ || !positions_ || !families_) throw std::bad_alloc();
 }
 
 double TBaumBuilder::now() const {
@@ -131,7 +159,8 @@ double TBaumBuilder::now() const {
 
 void TBaumBuilder::setroot(const TRoot& root) {
   count = 1;
-  innercount = 0;
+  familycount = nextfamily = passed = 0;
+  familyend = 1;
   queuelength = readpos = finishingpops = openatfinishing = deepest = 0;
   TNode& r = node(0);
   r = TNode{};
@@ -179,26 +208,34 @@ void TBaumBuilder::slice() {
 }
 
 void TBaumBuilder::backup(int32_t k) {
-  // A node's children lie after it, so the nodes given children, taken from the last to the
-  // first, each find their children backed up. A leaf (most of the pool) only has its closing
-  // weighed, as its parent reads it; the closing is always a node's first child, so only that
-  // one is looked at, and only under a node above the closings' weights' depth (a child is one
-  // deeper than its parent). Its best child stays none (as every node of the search is made, by
-  // the root's set-up or as a child, with none).
+  // A node's children lie after it, so the families, taken from the last to the first, each
+  // find their children backed up, and their parents are backed up in turn. A leaf (most of the
+  // pool) only has its closing weighed, as its parent reads it; the closing is always a node's
+  // first child, so only that one is looked at, and only under a node above the closings'
+  // weights' depth (a child is one deeper than its parent). Its best child stays none (as every
+  // node of the search is made, by the root's set-up or as a child, with none). A family not
+  // written is read from its parent (backupunwritten).
   if (k == 0 && count > 0) {
     TNode* const pool = pool_.get();
-    const int32_t* const inner = inner_.get();
-    for (int32_t i = innercount - 1; i >= 0; --i) {
-      const TNode& n = pool[inner[i]];
+    const TFamily* const families = families_.get();
+    for (int32_t i = familycount - 1; i >= 0; --i) {
+      const TFamily& f = families[i];
+      const TNode& n = pool[f.parent];
+      if (f.first != n.first) continue;  // a node's later family (made outside a search): the first one backs it up
+      if (!f.written) {
+        backupunwritten(pool, f);
+        continue;
+      }
       if (n.depth <= 2) {
         TNode& head = pool[n.first];
         if (head.children == 0) weighclosing(head);
       }
-      backupnode(pool, inner[i]);
+      backupnode(pool, f.parent);
     }
     if (pool[0].children == 0) weighclosing(pool[0]);
     return;
   }
+  settle();
   const TNode& n = node(k);
   for (int i = 0; i < n.children; ++i) backup(n.first + i);
   backupnode(pool_.get(), k);

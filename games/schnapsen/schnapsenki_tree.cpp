@@ -196,9 +196,9 @@ constexpr bool nodewords = std::endian::native == std::endian::little && sizeof(
                            offsetof(TNode, tomove) == 22 && offsetof(TNode, depth) == 23 &&
                            offsetof(TNode, move) == 24 && offsetof(TNode, card) == 25;
 
-// Writes the children of one node from `pattern` at `start`, one for each option of `allowed`
-// from its lowest bit, short of `room`; answers the node after the last one written.
-[[gnu::always_inline]] inline int32_t writechildren(TNode* pool, int32_t start, int32_t room, uint32_t allowed,
+// Writes the children of one node from `pattern` at `start`, one for each option of `options`
+// from its lowest bit; answers the node after the last one written.
+[[gnu::always_inline]] inline int32_t writechildren(TNode* pool, int32_t start, uint32_t options,
                                                     const TNode& pattern) {
   int32_t k = start;
   if constexpr (nodewords) {
@@ -207,21 +207,28 @@ constexpr bool nodewords = std::endian::native == std::endian::little && sizeof(
     const uint64_t w2 = uint64_t(std::bit_cast<uint32_t>(pattern.average)) | uint64_t(pattern.children) << 32 |
                         uint64_t(pattern.kind) << 40 | uint64_t(pattern.tomove) << 48 | uint64_t(pattern.depth) << 56;
     const uint32_t w3 = uint32_t(pattern.card) << 8;
-    for (; allowed != 0 && k < room; allowed &= allowed - 1, ++k) {
+    for (; options != 0; options &= options - 1, ++k) {
       unsigned char* const to = reinterpret_cast<unsigned char*>(pool + k);
-      const uint32_t last = w3 | uint32_t(std::countr_zero(allowed));
+      const uint32_t last = w3 | uint32_t(std::countr_zero(options));
       std::memcpy(to, &w0, 8);
       std::memcpy(to + 8, &w1, 8);
       std::memcpy(to + 16, &w2, 8);
       std::memcpy(to + 24, &last, 4);
     }
   } else {
-    for (; allowed != 0 && k < room; allowed &= allowed - 1, ++k) {
+    for (; options != 0; options &= options - 1, ++k) {
       pool[k] = pattern;
-      pool[k].move = uint8_t(std::countr_zero(allowed));
+      pool[k].move = uint8_t(std::countr_zero(options));
     }
   }
   return k;
+}
+
+// The options short of `room` children: the lowest bits kept, as the children are written.
+uint32_t withinroom(uint32_t options, int32_t room) {
+  uint32_t kept = 0;
+  for (; options != 0 && room > 0; options &= options - 1, --room) kept |= options & (0u - options);
+  return kept;
 }
 
 }  // namespace
@@ -236,49 +243,99 @@ class TBaumBuilder::TGrowth {
       : t_(t),
         pool_(t.pool_.get()),
         positions_(t.positions_.get()),
-        inner_(t.inner_.get()),
+        families_(t.families_.get()),
         rules_(t.rules),
         cards_(t.arrivals),
         trumps_(t.rules.trump >= 1 && t.rules.trump <= 4 ? t.arrivals.suit[t.rules.trump] : 0),
         room_(std::min(t.expansionlimit, poolsize)),
         count_(t.count),
-        innercount_(t.innercount),
         queuelength_(t.queuelength),
         readpos_(t.readpos),
         deepest_(t.deepest),
         dropped_(t.dropped),
-        pops_(t.finishingpops) {}
+        pops_(t.finishingpops),
+        familycount_(t.familycount),
+        nextfamily_(t.nextfamily),
+        familyend_(t.familyend),
+        passed_(t.passed) {}
   TGrowth(const TGrowth&) = delete;
   TGrowth& operator=(const TGrowth&) = delete;
   ~TGrowth() {
     t_.count = count_;
-    t_.innercount = innercount_;
     t_.queuelength = queuelength_;
     t_.readpos = readpos_;
     t_.deepest = deepest_;
     t_.dropped = dropped_;
     t_.finishingpops = pops_;
+    t_.familycount = familycount_;
+    t_.nextfamily = nextfamily_;
+    t_.familyend = familyend_;
+    t_.passed = passed_;
   }
 
   void addchildren(int32_t n, int depth);
   void expand(int32_t k);
   int32_t run(int32_t most, bool finishing, const std::function<bool(int32_t)>* stop);
+  // Every family not written yet written (see TFamily), the queue's place kept.
+  void settle() {
+    for (int32_t f = passed_ > 0 ? 0 : nextfamily_; f < familycount_; ++f)
+      if (!families_[f].written) writefamily(families_[f]);
+    passed_ = 0;
+  }
 
  private:
+  void writefamily(TFamily& f) {
+    writechildren(pool_, f.first, f.options, childpattern(pool_[f.parent], f.parent, f.depth));
+    f.written = 1;
+  }
+  // The queue's next family reached: its end, and the family (to be written or passed over).
+  TFamily& reachfamily() {
+    TFamily& f = families_[nextfamily_++];
+    familyend_ = f.first + f.size;
+    return f;
+  }
+  // The queue's head, its family written first when it begins one.
   int32_t takehead() {
     --queuelength_;
-    return ++readpos_;
+    const int32_t k = ++readpos_;
+    if (k >= familyend_) writefamily(reachfamily());
+    return k;
+  }
+  // The finishing phase's head: the next node whose parent's talon is closed or used up, the
+  // others popped and passed over, or the last one popped when the queue runs out. A family
+  // begun whose parent's talon is open and after which the queue holds more is passed over
+  // whole, unwritten.
+  int32_t takestricthead() {
+    for (;;) {
+      --queuelength_;
+      const int32_t k = ++readpos_;
+      ++pops_;
+      if (k >= familyend_) {
+        TFamily& f = reachfamily();
+        const int32_t rest = f.size - 1;
+        if (!positions_[f.parent].strict && queuelength_ > rest) {
+          readpos_ += rest;
+          queuelength_ -= rest;
+          pops_ += rest;
+          ++passed_;
+          continue;
+        }
+        writefamily(f);
+      }
+      if (positions_[pool_[k].parent].strict || queuelength_ == 0) return k;
+    }
   }
   TBaumBuilder& t_;
   TNode* const pool_;
   TSpot* const positions_;
-  int32_t* const inner_;
+  TFamily* const families_;
   const TTreeRules rules_;
   // A copy of the search's cards: the pools' stores of bytes cannot touch it.
   const TArrivals cards_;
   const uint32_t trumps_;  // the trump suit's cards
   const int32_t room_;
-  int32_t count_, innercount_, queuelength_, readpos_, deepest_, dropped_, pops_;
+  int32_t count_, queuelength_, readpos_, deepest_, dropped_, pops_;
+  int32_t familycount_, nextfamily_, familyend_, passed_;
 };
 
 [[gnu::always_inline]] inline void TBaumBuilder::TGrowth::addchildren(int32_t n, int depth) {
@@ -306,17 +363,17 @@ class TBaumBuilder::TGrowth {
     allowed = kept;
     dropped_ += dropcount;
   }
-  // The children written from one pattern, the parent's counters once.
+  // The children numbered and kept as a family (written when the queue reaches them), the
+  // parent's counters once. A node has at most eight options: only near the pool's room can
+  // they pass it.
   const int32_t start = count_;
-  const int32_t k = writechildren(pool_, start, room_, allowed, childpattern(p, n, depth));
-  const int32_t made = k - start;
+  if (room_ - start < 8) allowed = withinroom(allowed, room_ - start);
+  const int32_t made = cardcount(allowed);
   if (made == 0) return;
-  if (p.children == 0) {
-    p.first = start;
-    inner_[innercount_++] = n;
-  }
+  if (p.children == 0) p.first = start;
   p.children = uint8_t(p.children + made);
-  count_ = k;
+  families_[familycount_++] = TFamily{n, start, allowed, uint8_t(depth), uint8_t(made), 0};
+  count_ = start + made;
   queuelength_ += made;
 }
 
@@ -365,15 +422,7 @@ class TBaumBuilder::TGrowth {
   int32_t made = 0;
   while (queuelength_ > 0 && made < most && (finishing || deepest_ < limit)) {
     if (stop && (*stop)(made)) break;
-    int32_t k = takehead();
-    if (finishing) {
-      ++pops_;
-      // A node not yet expanded has its parent's position.
-      while (!positions_[pool_[k].parent].strict && queuelength_ > 0) {
-        k = takehead();
-        ++pops_;
-      }
-    }
+    const int32_t k = finishing ? takestricthead() : takehead();
     expand(k);
     const TNode& n = pool_[k];
     if ((n.depth < limit || positions_[k].strict) && n.tomove != 2) addchildren(k, n.depth + 1);
@@ -382,9 +431,21 @@ class TBaumBuilder::TGrowth {
   return made;
 }
 
-void TBaumBuilder::addchildren(int32_t n, int depth) { TGrowth(*this).addchildren(n, depth); }
+// Outside the run of the queue every node is written: the tree as the search made it.
+void TBaumBuilder::addchildren(int32_t n, int depth) {
+  TGrowth growth(*this);
+  growth.settle();
+  growth.addchildren(n, depth);
+  growth.settle();
+}
 
-void TBaumBuilder::expand(int32_t n) { TGrowth(*this).expand(n); }
+void TBaumBuilder::expand(int32_t n) {
+  TGrowth growth(*this);
+  growth.settle();
+  growth.expand(n);
+}
+
+void TBaumBuilder::settle() { TGrowth(*this).settle(); }
 
 int32_t TBaumBuilder::expandqueue(int32_t most, const std::function<bool(int32_t)>* stop) {
   return TGrowth(*this).run(most, state == finishing, stop);

@@ -319,35 +319,94 @@ TEST_F(Tree, OnTheVirtualClockASliceEndsWhereItsTimeFirstPassesItsShare) {
 }
 
 // The back-up reads only the nodes given children, from the last to the first, and of their
-// leaves only the first child (the only place of a closing): every node must get the values of
-// the back-up node by node from the leaves up, the closings left as leaves near the root
-// weighed as well.
+// leaves only the first child (the only place of a closing); a family of leaves that the queue
+// has not reached, or that the finishing phase passed over, it takes from its parent,
+// unwritten: every node must get the values of the back-up node by node from the leaves up over
+// the tree written whole, the closings left as leaves near the root weighed as well.
 TEST_F(Tree, TheBackUpOverTheNodesWithChildrenMatchesTheOneNodeByNode) {
-  t->rules.trump = karo;
-  t->depthlimit = 10;
-  t->state = schnapsenki::breadth;
-  t->setroot({fulldeal()});
-  // The tree cut a few nodes into its third row, where the winner of the first trick leads or
-  // closes: the row's other closings stay leaves.
-  while (t->node(t->readpos).depth < 3) t->expandqueue(1, nullptr);
-  t->expandqueue(5, nullptr);
-  const int32_t count = t->count;
-  const std::vector<TNode> tree(&t->node(0), &t->node(0) + count);
-  int closingleaves = 0;
-  for (const TNode& n : tree) closingleaves += n.children == 0 && n.move == 0 && n.depth >= 1 && n.depth <= 3;
-  ASSERT_GT(closingleaves, 0) << "no closing left as a leaf near the root";
-  t->backup(0);
-  const std::vector<TNode> fast(&t->node(0), &t->node(0) + count);
-  for (int32_t i = 0; i < count; ++i) t->node(i) = tree[size_t(i)];
-  const TNode& root = t->node(0);
-  for (int i = 0; i < root.children; ++i) t->backup(root.first + i);
-  for (int32_t i = 1; i < count; ++i) {
-    const TNode& n = t->node(i);
-    ASSERT_EQ(fast[size_t(i)].win, n.win) << i;
-    ASSERT_EQ(fast[size_t(i)].average, n.average) << i;
-    ASSERT_EQ(fast[size_t(i)].best, n.best) << i;
+  struct TCase {
+    const char* what;
+    int depthlimit;
+    bool finishing;
+    int32_t most;  // the finishing phase's expansions
+    bool closing = true;
+  };
+  // Cut a few nodes into the tree's third row, where the winner of the first trick leads or
+  // closes (the row's other closings stay leaves); or past the depth limit into the finishing
+  // phase, which follows the closings only.
+  const TCase cases[] = {{"breadth, into the third row", 10, false, 0},
+                         {"finishing", 3, true, 300},
+                         {"finishing to the end of the queue", 3, true, 1000000},
+                         {"finishing without a closing: every family passed over but the last", 3, true, 1000000, false}};
+  for (const TCase& c : cases) {
+    const auto grow = [&c](TBaumBuilder& b) {
+      b.rules.trump = karo;
+      b.rules.searchseat = 2;
+      b.rules.sechsundsechzig = true;
+      b.rules.closing = c.closing;
+      b.depthlimit = c.depthlimit;
+      b.finishingpops = 0;
+      b.state = schnapsenki::breadth;
+      b.setroot({fulldeal()});
+      if (c.finishing) {
+        while (b.deepest < b.depthlimit) b.expandqueue(1, nullptr);
+        b.state = schnapsenki::finishing;
+        const int32_t start = b.readpos;
+        b.expandqueue(c.most, nullptr);
+        // Every node taken from the queue is popped once, passed over or expanded.
+        EXPECT_EQ(b.finishingpops, b.readpos - start) << c.what;
+      } else {
+        while (b.node(b.readpos).depth < 3) b.expandqueue(1, nullptr);
+        b.expandqueue(5, nullptr);
+      }
+    };
+    grow(*t);
+    const auto whole = std::make_unique<TBaumBuilder>();
+    grow(*whole);
+    if (c.finishing) {
+      ASSERT_GT(t->passed, 3) << c.what;
+    }
+    if (c.most <= 300) {
+      ASSERT_GT(t->familycount - t->nextfamily, 10) << c.what << ": every family reached";
+      ASSERT_GT(t->queuelength, 0) << c.what << ": the queue ran out";
+    } else {
+      // Every node popped once, the queue's last one expanded even where its talon is open.
+      ASSERT_EQ(t->queuelength, 0) << c.what;
+      ASSERT_EQ(t->readpos, t->count - 1) << c.what;
+    }
+    whole->settle();
+    const int32_t count = whole->count;
+    ASSERT_EQ(t->count, count) << c.what;
+    const std::vector<TNode> tree(&whole->node(0), &whole->node(0) + count);
+    int closingleaves = 0;
+    for (const TNode& n : tree) closingleaves += n.children == 0 && n.move == 0 && n.depth >= 1 && n.depth <= 3;
+    if (c.closing) {
+      ASSERT_GT(closingleaves, 0) << c.what << ": no closing left as a leaf near the root";
+    }
+    t->backup(0);
+    whole->backup(0);
+    const std::vector<TNode> fast(&whole->node(0), &whole->node(0) + count);
+    for (int32_t i = 0; i < count; ++i) whole->node(i) = tree[size_t(i)];
+    const TNode& root = whole->node(0);
+    for (int i = 0; i < root.children; ++i) whole->backup(root.first + i);
+    for (int32_t i = 1; i < count; ++i) {
+      const TNode& n = whole->node(i);
+      ASSERT_EQ(std::bit_cast<uint32_t>(fast[size_t(i)].win), std::bit_cast<uint32_t>(n.win)) << c.what << " " << i;
+      ASSERT_EQ(std::bit_cast<uint32_t>(fast[size_t(i)].average), std::bit_cast<uint32_t>(n.average))
+          << c.what << " " << i;
+      ASSERT_EQ(fast[size_t(i)].best, n.best) << c.what << " " << i;
+      // Of the leaves only the root's children are written for certain: the others' values are
+      // their parents'.
+      if (tree[size_t(i)].children == 0 && tree[size_t(i)].parent != 0) continue;
+      ASSERT_EQ(std::bit_cast<uint32_t>(t->node(i).win), std::bit_cast<uint32_t>(n.win)) << c.what << " " << i;
+      ASSERT_EQ(std::bit_cast<uint32_t>(t->node(i).average), std::bit_cast<uint32_t>(n.average))
+          << c.what << " " << i;
+      ASSERT_EQ(t->node(i).best, n.best) << c.what << " " << i;
+    }
+    EXPECT_GE(fast[0].best, root.first) << c.what;
+    EXPECT_EQ(t->node(0).best, fast[0].best) << c.what;
+    EXPECT_EQ(std::bit_cast<uint32_t>(t->node(0).win), std::bit_cast<uint32_t>(fast[0].win)) << c.what;
   }
-  EXPECT_GE(fast[0].best, root.first);
 }
 
 // A node's values from its children's: the running average of the children's averages, and
@@ -421,6 +480,7 @@ TEST_F(Tree, ThePoolsRoomCutsTheChildrenAtItsEnd) {
     t->state = schnapsenki::breadth;
     t->setroot({fulldeal()});
     t->expandqueue(1, nullptr);
+    t->settle();
     return std::vector<TNode>(&t->node(0), &t->node(0) + t->count);
   };
   const std::vector<TNode> whole = grow(199999);
@@ -612,13 +672,16 @@ TEST_F(Tree, TheHandsSetsOfCardsFollowTheirRowsThroughTheSearch) {
     ASSERT_NO_FATAL_FAILURE(expectsamerows(t->position(0), r, std::to_string(deal) + " root"));
     for (int i = 0; i < 100 && t->state != schnapsenki::done; ++i) t->slice();
     ASSERT_EQ(t->state, schnapsenki::done) << deal;
+    // The children that the queue never reached written as well (only their moves are read).
+    t->settle();
     for (int32_t k = 0; k < t->count; ++k) {
       const TNode& n = t->node(k);
       if (n.children == 0) continue;
-      if (k > 0 && n.move != 0)
+      if (k > 0 && n.move != 0) {
         ASSERT_NO_FATAL_FAILURE(expectsamerows(t->position(k),
                                                rowsplayed(t->position(n.parent), n.card, t->position(k).trickwinner),
                                                std::to_string(deal) + " " + std::to_string(k)));
+      }
       TPosition rows = t->position(k);
       rows.tally();
       ASSERT_EQ(t->position(k).held[0], rows.held[0]) << deal << " " << k;
