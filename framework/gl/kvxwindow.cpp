@@ -15,6 +15,7 @@
 #include "framework/kvxclock.h"
 #include "framework/kvxwindowshow.h"
 #include "platform/sys/clock.h"
+#include "platform/sys/errorlog.h"
 #include "platform/window.h"
 
 namespace korvex {
@@ -22,6 +23,10 @@ namespace korvex {
 namespace {
 
 int64_t now_ms() { return static_cast<int64_t>(clock::now()); }
+
+// Milliseconds after the start-up before the reports' debug information is read: a second
+// start shows its menu in about one.
+constexpr int64_t kDebugInfoDelayMs = 2000;
 
 int roundi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -53,6 +58,7 @@ void TKVXApplication::run() {
   }
   // The application ends the loop: after a quit request its close query shows the final
   // dialog first; a fatal error ends it without asking.
+  bool reading = false;
   while (runstate != 3 || !(finalscreenshown || endunasked)) {
     try {
       framestep(0);
@@ -60,6 +66,12 @@ void TKVXApplication::run() {
       onexception(e);
     } catch (...) {
       onexception();
+    }
+    // The reports' debug information is read once the first menu is on the screen, so that
+    // its reading does not take a core from the start-up's first frames.
+    if (!reading && now_ms() - runstarttick >= kDebugInfoDelayMs) {
+      exceptions::readdebuginfo();
+      reading = true;
     }
   }
   if (appopt.fullscreen || switched) restorescreen();

@@ -484,8 +484,10 @@ __attribute__((noinline)) void throwhook(const void* thrown);
 namespace {
 
 // Reading the debug information takes a good part of a second: a thread of its own reads it
-// while the program starts up. Whatever needs it first (a report, a fatal signal) waits for
-// that thread inside loaddebuginfo; the end of the run waits for it too.
+// once the program has started up (readdebuginfo). Whatever needs it first (a report) waits
+// for that thread inside loaddebuginfo, or reads it itself before the thread is started; a
+// fatal signal before then is reported without the routines' names. The end of the run waits
+// for the thread too.
 std::thread* g_loader = nullptr;
 pid_t g_loaderpid = 0;
 
@@ -498,8 +500,6 @@ void endloader() {
 }
 
 void loadinbackground() {
-  void* warm[2];
-  backtrace(warm, 2);  // the unwinder now, as the signal hook must not load it
   try {
     g_loaderpid = getpid();
     g_loader = new std::thread([] { MemCheck::loaddebuginfo(); });
@@ -516,7 +516,8 @@ void loadinbackground() {
 void install() {
   if (g_installed) return;
   g_installed = true;
-  loadinbackground();
+  void* warm[2];
+  backtrace(warm, 2);  // the unwinder now, as the signal hook must not load it
   MemCheck::copyname(g_signame, sizeof g_signame, programname().c_str());
   {
     const std::time_t t = std::time(nullptr);
@@ -588,6 +589,13 @@ void reset_for_test() {
   g_path.clear();
   g_logging = false;
   g_sigpath[0] = '\0';
+}
+
+void readdebuginfo() {
+  static bool started = false;
+  if (!g_installed || started) return;
+  started = true;
+  loadinbackground();
 }
 
 bool hooked() { return g_installed; }
