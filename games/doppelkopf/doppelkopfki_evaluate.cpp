@@ -325,8 +325,12 @@ int sidevalue(const THand& hand, bool forehand) {
       ++r;
       if (c.rank == typen::rAce) {
         ++A;
-        const float p = aceleadwins(c);
-        q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
+        // Only the forehand's part reads the aces' lead-win chances (a question that draws
+        // nothing at random), so the others' rating does not ask them.
+        if (forehand) {
+          const float p = aceleadwins(c);
+          q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
+        }
       }
       if (c.rank == typen::r10) ++Z;
     }
