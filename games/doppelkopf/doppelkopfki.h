@@ -123,7 +123,10 @@ void solothresholds(int seat, bool forehand, int& w, int& D, int& E);
 
 // --- the card ------------------------------------------------------------------------------------
 
+// The chance table of the candidates (at most 12). Its reasons stay empty: they are kept in
+// pieces, and chancereason(i) writes out candidate i's reason of the last call.
 void trickchances(const THand& candidates, trickai::TChanceTable& table);
+std::string chancereason(int i);
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 bool tricksettled();
 float overtrumprisk();

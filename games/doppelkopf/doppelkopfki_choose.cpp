@@ -153,7 +153,7 @@ TCard choosecard() {
       if (!cands.k[again].sameas(cands.k[pick])) pick = again;
     }
     if (!doppelkopf::issolo() && table[pick].signal > 0) b.parties[k.own].marker = 1;
-    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + table[pick].reason;
+    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + chancereason(pick);
     return cands.k[pick];
   }
 
