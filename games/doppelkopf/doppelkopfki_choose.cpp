@@ -2,6 +2,7 @@
 // the lead-win chance, the soloist's trump rules, the seat's strength and a few card
 // selectors.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/central.h"
@@ -160,8 +161,13 @@ TCard choosecard() {
   // Leading: the best lead-win chance of a plain card.
   float best = -1;
   int bestpos = 1;
+  std::array<float, 13> leadwins{};
   for (int i = 1; i <= n; ++i) {
-    const float v = trump(cands.k[i]) ? 0.0f : game().probleadwins(cands.k[i]);
+    // The chance asks nothing of the card's tag: the second copy of a card takes the first's.
+    int same = 1;
+    while (same < i && !cands.k[same].sameas(cands.k[i])) ++same;
+    const float v = same < i ? leadwins[size_t(same)] : trump(cands.k[i]) ? 0.0f : game().probleadwins(cands.k[i]);
+    leadwins[size_t(i)] = v;
     if (v > best) {
       best = v;
       bestpos = i;
