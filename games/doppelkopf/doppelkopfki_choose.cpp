@@ -162,11 +162,27 @@ TCard choosecard() {
   float best = -1;
   int bestpos = 1;
   std::array<float, 13> leadwins{};
+  // The chance that nobody trumps the lead, by plain class (-1 not asked yet).
+  std::array<float, 5> notruffed;
+  notruffed.fill(-1);
   for (int i = 1; i <= n; ++i) {
     // The chance asks nothing of the card's tag: the second copy of a card takes the first's.
     int same = 1;
     while (same < i && !cands.k[same].sameas(cands.k[i])) ++same;
-    const float v = same < i ? leadwins[size_t(same)] : trump(cands.k[i]) ? 0.0f : game().probleadwins(cands.k[i]);
+    const TCard x = cands.k[i];
+    float v = 0;
+    if (same < i) {
+      v = leadwins[size_t(same)];
+    } else if (!trump(x)) {
+      const int cls = cardclass(x);
+      if (cls >= 1 && cls <= 4) {
+        float& p = notruffed[size_t(cls)];
+        if (p < 0) p = game().leadnotruffed(cls);
+        v = game().probleadwins(x, p);
+      } else {
+        v = game().probleadwins(x);
+      }
+    }
     leadwins[size_t(i)] = v;
     if (v > best) {
       best = v;
