@@ -56,31 +56,37 @@ void nextbeats(TPosted& p, int viewer) {
   p.b2 = !opp;
 }
 
-// What a viewer knows of a third card before its knowledge is built: the seat the card puts
-// on top of the trick, and whether that seat is the player's opponent.
+// The seat that wins the trick with the third card, when a viewer could read a signal from
+// it (not the player, and a seat that still holds cards); 0 when nobody can.
+int signalwinner(const TPosted& p) {
+  const THand& before = block().trick;
+  if (before.anz != 2) return 0;
+  THand after;
+  trickai::copycards(after, before);
+  skat_1::handaddk(after, p.card);
+  const int w = doppelkopf::trickwinner(after);
+  return w == p.seat || glu::stacks()[w].anz < 1 ? 0 : w;
+}
+
+// What a viewer knows of a third card before its knowledge is built: whether the trick's
+// winner is the player's opponent, and whether the card is the fox given to one.
 struct TSignalCase {
-  int winner = 0;
   bool opponent = false;
   bool fox = false;
 };
 
-// The tests of a signal that need no knowledge: a viewer who knows the party of the trick's
-// winner and of the player, and a card given to an opponent (the fox, or a card of the led
-// class) or kept from a partner (a card of the led class). A trump or a card off the led
-// class (the fox aside) shows no signal, so no knowledge is built for it.
-bool signalpossible(int viewer, const TPosted& p, TSignalCase& sc) {
-  const THand& before = block().trick;
-  if (before.anz != 2) return false;
-  THand after = before;
-  skat_1::handaddk(after, p.card);
-  const int w = doppelkopf::trickwinner(after);
-  if (w == p.seat || glu::stacks()[w].anz < 1) return false;
+// The tests of a signal that need no knowledge, for the trick's winner w (signalwinner): a
+// viewer who knows the party of the winner and of the player, and a card given to an
+// opponent (the fox, or a card of the led class) or kept from a partner (a card of the led
+// class). A trump or a card off the led class (the fox aside) shows no signal, so no
+// knowledge is built for it.
+bool signalpossible(int w, int viewer, const TPosted& p, TSignalCase& sc) {
+  if (w == 0) return false;
   const int pw = doppelkopf::partyentry(w, viewer);
   const int ps = doppelkopf::partyentry(p.seat, viewer);
   if (!knownparty(pw) || !knownparty(ps)) return false;
   const int cls = cardclass(p.card);
   const bool ofled = cls == cardclass(p.led);
-  sc.winner = w;
   sc.opponent = pw != ps;
   sc.fox = sc.opponent && doppelkopf::foxrule() && isfuchs(p.card);
   return sc.fox || (cls != trumpclass && ofled);
@@ -166,14 +172,15 @@ void observemove(int type, int res_i, int res_ii) {
   // The third card of a trick: given to a likely winner, or kept back from one.
   p.third = trick.anz == 2;
   // The knowledge is built only for a viewer for whom the card can be a signal.
+  const int winner = p.third ? signalwinner(p) : 0;
   TSignalCase sc;
-  if (p.third && signalpossible(0, p, sc)) {
+  if (signalpossible(winner, 0, p, sc)) {
     buildknowledge(0);
     if (signalshows(0, p, sc)) b.parties[0].voids[seat][cls] = 1;
   }
-  if (p.third)
+  if (winner != 0)
     for (int r = 1; r <= seats; ++r) {
-      if (r == seat || !signalpossible(r, p, sc)) continue;
+      if (r == seat || !signalpossible(winner, r, p, sc)) continue;
       buildknowledge(r);
       if (signalshows(r, p, sc)) b.parties[r].voids[seat][cls] = 1;
     }
