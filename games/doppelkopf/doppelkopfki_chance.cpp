@@ -33,24 +33,6 @@ bool trump(TCard c) { return cardclass(c) == trumpclass; }
 
 std::string pct(float v) { return std::to_string(rnd(100.0 * v)) + "%"; }
 
-// Why a candidate got its chance, in the developer log's words: a text with the chance (in
-// per cent) after it and a tail. Kept as its pieces: only the played card's reason is
-// written out (chancereason).
-struct TWhy {
-  const char* head = "";
-  bool percent = false;
-  float p = 0;
-  const char* tail = "";
-  void set(const char* text) { *this = TWhy{text}; }
-  void set(const char* text, float chance, const char* after = "") { *this = TWhy{text, true, chance, after}; }
-  std::string text() const {
-    std::string s = head;
-    if (percent) s += pct(p);
-    s += tail;
-    return s;
-  }
-};
-
 // A card as one word, tag included: the key of the answers kept below.
 uint32_t cardword(TCard c) {
   static_assert(sizeof(TCard) == sizeof(uint32_t));
@@ -129,7 +111,7 @@ bool likely(const TCase& x, int a) {
   return a == x.s || (x.havepartner && (a == k.partnertable || a == k.partnerbelief));
 }
 
-float chanceof(const TCase& x, TWhy& why) {
+float chanceof(const TCase& x, TChanceWhy& why) {
   const trickai::TKnowledge& k = game().knowledge();
   const central::TDoppelkopfBlock& b = block();
   const bool solotrump = x.lone && trump(x.m) && feature(28);
@@ -575,28 +557,33 @@ void keepvalue(const TCase& x, float P, const TChanceContext& ctx, bool keepcut,
   }
 }
 
-// The reasons of the last trickchances by candidate 1..12.
-struct TReason {
-  TCard card;
-  TWhy why;
-};
-std::array<TReason, 13> thereasons;
-
 }  // namespace
 
-std::string chancereason(int i) {
+std::string TChanceWhy::text() const {
+  std::string s = head;
+  if (percent) s += pct(p);
+  s += tail;
+  return s;
+}
+
+std::string chancereason(const TChanceReasons& reasons, int i) {
   if (i < 1 || i > 12) return {};
-  const TReason& r = thereasons[size_t(i)];
+  const TChanceWhy& why = reasons[size_t(i)];
   // The card and why, its first 50 characters.
   std::string s = "\r";
-  s += gtool::cardname(r.card);
+  s += gtool::cardname(why.card);
   s += ": ";
-  s += r.why.text();
+  s += why.text();
   if (s.size() > 50) s.resize(50);
   return s;
 }
 
 void trickchances(const THand& cands, trickai::TChanceTable& table) {
+  TChanceReasons reasons;
+  trickchances(cands, table, reasons);
+}
+
+void trickchances(const THand& cands, trickai::TChanceTable& table, TChanceReasons& reasons) {
   const trickai::TKnowledge& k = game().knowledge();
   const TChanceContext ctx = chancecontext();
   const int n = std::min<int>(cands.anz, 12);
@@ -607,10 +594,11 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
     TCase x = makecase(cands.k[i], ctx);
     x.memo = &memo;
 
-    TWhy why;
+    TChanceWhy& why = reasons[size_t(i)];
+    why = TChanceWhy{};
     r.chance = chanceof(x, why);
     // The reason in its pieces; the played card's is written out (chancereason).
-    thereasons[size_t(i)] = {x.c, why};
+    why.card = x.c;
     // The trick's value.
     r.trickvalue = float(doppelkopf::handpoints(x.after));
     if (x.w < 3) r.trickvalue += float((3 - x.w) * ctx.avg * 0.85);

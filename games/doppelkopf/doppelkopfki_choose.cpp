@@ -138,7 +138,8 @@ TCard choosecard() {
   if (k.trickcount > 0) {
     // Following: the evaluator decides.
     trickai::TChanceTable table;
-    trickchances(cands, table);
+    TChanceReasons reasons;
+    trickchances(cands, table, reasons);
     pick = ratecards(cands, table);
     // A card that an opponent behind may ruff away while the fox is out.
     if (st == 3 && ruffrisk(cands.k[pick])) {
@@ -154,7 +155,7 @@ TCard choosecard() {
       if (!cands.k[again].sameas(cands.k[pick])) pick = again;
     }
     if (!doppelkopf::issolo() && table[pick].signal > 0) b.parties[k.own].marker = 1;
-    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + chancereason(pick);
+    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + chancereason(reasons, pick);
     return cands.k[pick];
   }
 
