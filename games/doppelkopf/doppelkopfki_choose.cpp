@@ -65,6 +65,41 @@ int countunseen(int rank, int cls) {
   return n;
 }
 
+// The first of the candidates 1..n with the best lead-win chance (a trump counts 0), and
+// that chance in `best` (-1 without candidates; position 1 then).
+int bestlead(const THand& cands, int n, float& best) {
+  int bestpos = 1;
+  std::array<float, 13> leadwins{};
+  // The chance that nobody trumps the lead, by plain class (-1 not asked yet).
+  std::array<float, 5> notruffed;
+  notruffed.fill(-1);
+  for (int i = 1; i <= n; ++i) {
+    // The chance asks nothing of the card's tag: the second copy of a card takes the first's.
+    int same = 1;
+    while (same < i && !cands.k[same].sameas(cands.k[i])) ++same;
+    const TCard x = cands.k[i];
+    float v = 0;
+    if (same < i) {
+      v = leadwins[size_t(same)];
+    } else if (!trump(x)) {
+      const int cls = cardclass(x);
+      if (cls >= 1 && cls <= 4) {
+        float& p = notruffed[size_t(cls)];
+        if (p < 0) p = game().leadnotruffed(cls);
+        v = game().probleadwins(x, p);
+      } else {
+        v = game().probleadwins(x);
+      }
+    }
+    leadwins[size_t(i)] = v;
+    if (v > best) {
+      best = v;
+      bestpos = i;
+    }
+  }
+  return bestpos;
+}
+
 }  // namespace
 
 const std::string& lastreason() { return thereason; }
@@ -161,35 +196,7 @@ TCard choosecard() {
 
   // Leading: the best lead-win chance of a plain card.
   float best = -1;
-  int bestpos = 1;
-  std::array<float, 13> leadwins{};
-  // The chance that nobody trumps the lead, by plain class (-1 not asked yet).
-  std::array<float, 5> notruffed;
-  notruffed.fill(-1);
-  for (int i = 1; i <= n; ++i) {
-    // The chance asks nothing of the card's tag: the second copy of a card takes the first's.
-    int same = 1;
-    while (same < i && !cands.k[same].sameas(cands.k[i])) ++same;
-    const TCard x = cands.k[i];
-    float v = 0;
-    if (same < i) {
-      v = leadwins[size_t(same)];
-    } else if (!trump(x)) {
-      const int cls = cardclass(x);
-      if (cls >= 1 && cls <= 4) {
-        float& p = notruffed[size_t(cls)];
-        if (p < 0) p = game().leadnotruffed(cls);
-        v = game().probleadwins(x, p);
-      } else {
-        v = game().probleadwins(x);
-      }
-    }
-    leadwins[size_t(i)] = v;
-    if (v > best) {
-      best = v;
-      bestpos = i;
-    }
-  }
+  const int bestpos = bestlead(cands, n, best);
   // The soloist's trump lead.
   const int own = game().owntrumps(), out = game().unseentrumps(), need = trumpsneeded();
   const int solotrump = soloist ? picksolotrump(cands) : 0;
