@@ -250,26 +250,43 @@ void toprevseat() { gs().akspieler = seatbefore(-1, 1); }
 
 namespace {
 
-bool compare(TCard a, TCard b, bool seconddulle) {
-  if (istrump(b)) {
-    if (!istrump(a)) return false;
+// istrump for the cards of one trick or hand: the mask is found once, as nothing in between
+// changes the trumps.
+class TTrumpTest {
+ public:
+  TTrumpTest() : mask_(trumpmask()) {}
+  bool operator()(TCard c) const { return mask_ && inmask(c) ? masked(*mask_, c) : istrump(c); }
+
+ private:
+  const TTrumpMask* mask_;
+};
+
+template <class Trump>
+bool compare(TCard a, TCard b, bool seconddulle, const Trump& trump) {
+  if (trump(b)) {
+    if (!trump(a)) return false;
     if (seconddulle && isdulle(a) && isdulle(b)) return gtool::prlwert(a) >= gtool::prlwert(b);
     return gtool::prlwert(a) > gtool::prlwert(b);
   }
-  if (istrump(a)) return true;
+  if (trump(a)) return true;
   return a.suit == b.suit && gtool::prlwert(a) > gtool::prlwert(b);
 }
 
 }  // namespace
 
-bool beats(TCard a, TCard b) { return compare(a, b, block().options.seconddulle != 0); }
+bool beats(TCard a, TCard b) { return compare(a, b, block().options.seconddulle != 0, istrump); }
 
-bool beatsplain(TCard a, TCard b) { return compare(a, b, false); }
+bool beatsplain(TCard a, TCard b) { return compare(a, b, false, istrump); }
 
-int trickwinner(const THand& trick) { return trickrules::trickwinner(trick, beats, seats); }
+int trickwinner(const THand& trick) {
+  const TTrumpTest trump;
+  const bool seconddulle = block().options.seconddulle != 0;
+  return trickrules::trickwinner(trick, [&](TCard a, TCard b) { return compare(a, b, seconddulle, trump); }, seats);
+}
 
 TCard winningcard(const THand& trick) {
-  const int best = trickrules::bestplace(trick, beatsplain);
+  const TTrumpTest trump;
+  const int best = trickrules::bestplace(trick, [&](TCard a, TCard b) { return compare(a, b, false, trump); });
   return best ? trick.k[best] : TCard{};
 }
 
@@ -302,7 +319,10 @@ void playablecards(THand& out) {
     return;
   }
   if (block().tricknumber <= 1) return;
-  keepif(out, mayfollowlead);
+  // mayfollowlead for every card, with the led card and the trump mask found once.
+  const TCard led = leadcard();
+  const TTrumpTest trump;
+  keepif(out, [&](TCard a) { return led.rank < 1 || trickrules::followssuit(a, led, trump); });
   if (out.anz == 0) out = hand;
 }
 

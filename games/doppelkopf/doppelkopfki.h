@@ -123,7 +123,34 @@ void solothresholds(int seat, bool forehand, int& w, int& D, int& E);
 
 // --- the card ------------------------------------------------------------------------------------
 
+// Why a candidate got its trick chance, in the developer log's words: a text, the chance in
+// per cent after it (with `percent`) and a tail. Kept in pieces, so that only the played
+// card's reason is written out.
+struct TChanceWhy {
+  const char* head = "";
+  bool percent = false;
+  float p = 0;
+  const char* tail = "";
+  TCard card;
+  void set(const char* text) {
+    set(text, 0, "");
+    percent = false;
+  }
+  void set(const char* text, float chance, const char* after = "") {
+    head = text;
+    percent = true;
+    p = chance;
+    tail = after;
+  }
+  std::string text() const;
+};
+using TChanceReasons = std::array<TChanceWhy, 13>;
+
+// The chance table of the candidates (at most 12). Its reasons stay empty: they go in pieces
+// into `reasons` (by candidate), and chancereason writes out candidate i's.
+void trickchances(const THand& candidates, trickai::TChanceTable& table, TChanceReasons& reasons);
 void trickchances(const THand& candidates, trickai::TChanceTable& table);
+std::string chancereason(const TChanceReasons& reasons, int i);
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 bool tricksettled();
 float overtrumprisk();

@@ -111,29 +111,32 @@ bool likely(const TCase& x, int a) {
   return a == x.s || (x.havepartner && (a == k.partnertable || a == k.partnerbelief));
 }
 
-float chanceof(const TCase& x, std::string& why) {
+float chanceof(const TCase& x, TChanceWhy& why) {
   const trickai::TKnowledge& k = game().knowledge();
   const central::TDoppelkopfBlock& b = block();
   const bool solotrump = x.lone && trump(x.m) && feature(28);
   float p = 0;
   if (x.w == 3) {
     p = surely(x, x.v) ? 1.0f : likely(x, x.v) ? 0.8f : 0.0f;
-    why = p > 0 ? "den nehm ich / meine Partei zu " + pct(p) : "den nehm nicht ich (" + pct(p) + "), evt. Gegenpartei";
+    if (p > 0)
+      why.set("den nehm ich / meine Partei zu ", p);
+    else
+      why.set("den nehm nicht ich (", p, "), evt. Gegenpartei");
   } else if (x.w == 2) {
     const bool lv = likely(x, x.v), la = likely(x, x.A);
     if (lv && la) {
       p = surely(x, x.v) && surely(x, x.A) ? 1.0f : 0.9f;
-      why = p >= 1 ? "winner und letzter sind partei" : "letzter ist partei und gewinnt";
+      why.set(p >= 1 ? "winner und letzter sind partei" : "letzter ist partei und gewinnt");
     } else if (lv) {
       p = cannotbeat(x, x.A);
-      why = "letzter ist nicht partei, kanner er überbieten?";
+      why.set("letzter ist nicht partei, kanner er überbieten?");
     } else if (la) {
       p = 1 - cannotbeat(x, x.A);
       if (!surely(x, x.A)) p *= 0.9f;
       if (solotrump && p < 0.999f) p *= b.forcedsolo ? 0.9f : 0.7f;
-      why = "Wkt, dass der Stich noch von Partei gewonnen wird " + pct(p);
+      why.set("Wkt, dass der Stich noch von Partei gewonnen wird ", p);
     } else {
-      why = "Gegenpartei bekommt sicher den Stich";
+      why.set("Gegenpartei bekommt sicher den Stich");
     }
   } else if (x.w == 1) {
     const int leader = b.trick.k[1].tag;
@@ -143,20 +146,20 @@ float chanceof(const TCase& x, std::string& why) {
         const bool bpartner = arepartners(x.B, x.s, x.s);
         const int F = bpartner ? x.B : x.A, L = bpartner ? x.A : x.B;
         p = F == x.B ? 1 - (1 - cannotbeat(x, L)) * cannotbeat(x, F) : 1 - (1 - cannotbeat(x, L));
-        why = "wkt, dass von letzten beiden nicht der Solospieler kriegt " + pct(p);
+        why.set("wkt, dass von letzten beiden nicht der Solospieler kriegt ", p);
       } else {
         p = cannotbeat(x, x.A) * cannotbeat(x, x.B);
-        why = "wkt, dass letzte beiden gegner nicht überbieten und der Stich gewonnen wird " + pct(p);
+        why.set("wkt, dass letzte beiden gegner nicht überbieten und der Stich gewonnen wird ", p);
       }
     } else if ((x.v == x.s && !x.havepartner) || (x.lone && x.s == soloist && x.v == x.s)) {
       p = cannotbeat(x, x.A) * cannotbeat(x, x.B);
-      why = "wkt, dass letzte beiden gegner nicht überbieten (ohne Teampartner) " + pct(p);
+      why.set("wkt, dass letzte beiden gegner nicht überbieten (ohne Teampartner) ", p);
     } else if (!x.havepartner) {
-      why = "Kein Teampartner!";
+      why.set("Kein Teampartner!");
     } else if (x.lone) {
       if (likely(x, x.v)) {
         p = 1;
-        why = "Nur noch Teampartner: Partei gewinnt sicher";
+        why.set("Nur noch Teampartner: Partei gewinnt sicher");
       } else {
         float na = cannotbeat(x, x.A), nb = cannotbeat(x, x.B);
         if (feature(1)) {
@@ -167,7 +170,7 @@ float chanceof(const TCase& x, std::string& why) {
         }
         p = 1 - na * nb;
         if (solotrump && p < 0.999f) p *= b.forcedsolo ? 0.92f : 0.75f;
-        why = "Wkt, dass Teampartner den Solosp. überbietet " + pct(p);
+        why.set("Wkt, dass Teampartner den Solosp. überbietet ", p);
       }
     } else {
       const bool la = likely(x, x.A), lb = likely(x, x.B);
@@ -189,7 +192,7 @@ float chanceof(const TCase& x, std::string& why) {
       if ((1 - pb) * (1 - ob) <= 0.6f) {
         if (pb > 0.8f && ob < 0.5f) {
           p = lastflag ? 0.85f : 0.6f;
-          why = "wkt, dass von beiden teampartner sicher durchbringt " + pct(p);
+          why.set("wkt, dass von beiden teampartner sicher durchbringt ", p);
         } else {
           if (ob > 0.8f && pb < 0.5f) {
             p = lastflag ? 0.3f : 0.15f;
@@ -197,11 +200,11 @@ float chanceof(const TCase& x, std::string& why) {
             p = O == x.A ? float((pb + 1 - 1.1 * ob) * 0.25 - 0.1) : float((1 - 1.3 * ob + 0.3 * pb) * 0.5 - 0.1);
             p = std::clamp(p, 0.0f, 1.0f);
           }
-          why = "ich glaub, dass von beiden gegnern einer sicher durchbringt. " + pct(p);
+          why.set("ich glaub, dass von beiden gegnern einer sicher durchbringt. ", p);
         }
       } else {
         p = !likely(x, x.v) ? 0.0f : (1 - pb) * (1 - ob) * (lastflag ? 1.0f : 0.7f);
-        why = "wkt, dass beide nicht überbieten " + pct(p);
+        why.set("wkt, dass beide nicht überbieten ", p);
       }
     }
   }
@@ -556,7 +559,31 @@ void keepvalue(const TCase& x, float P, const TChanceContext& ctx, bool keepcut,
 
 }  // namespace
 
+std::string TChanceWhy::text() const {
+  std::string s = head;
+  if (percent) s += pct(p);
+  s += tail;
+  return s;
+}
+
+std::string chancereason(const TChanceReasons& reasons, int i) {
+  if (i < 1 || i > 12) return {};
+  const TChanceWhy& why = reasons[size_t(i)];
+  // The card and why, its first 50 characters.
+  std::string s = "\r";
+  s += gtool::cardname(why.card);
+  s += ": ";
+  s += why.text();
+  if (s.size() > 50) s.resize(50);
+  return s;
+}
+
 void trickchances(const THand& cands, trickai::TChanceTable& table) {
+  TChanceReasons reasons;
+  trickchances(cands, table, reasons);
+}
+
+void trickchances(const THand& cands, trickai::TChanceTable& table, TChanceReasons& reasons) {
   const trickai::TKnowledge& k = game().knowledge();
   const TChanceContext ctx = chancecontext();
   const int n = std::min<int>(cands.anz, 12);
@@ -567,14 +594,11 @@ void trickchances(const THand& cands, trickai::TChanceTable& table) {
     TCase x = makecase(cands.k[i], ctx);
     x.memo = &memo;
 
-    std::string why;
+    TChanceWhy& why = reasons[size_t(i)];
+    why = TChanceWhy{};
     r.chance = chanceof(x, why);
-    // The reason: the card and why, its first 50 characters (written in place).
-    r.reason = "\r";
-    r.reason += gtool::cardname(x.c);
-    r.reason += ": ";
-    r.reason += why;
-    if (r.reason.size() > 50) r.reason.resize(50);
+    // The reason in its pieces; the played card's is written out (chancereason).
+    why.card = x.c;
     // The trick's value.
     r.trickvalue = float(doppelkopf::handpoints(x.after));
     if (x.w < 3) r.trickvalue += float((3 - x.w) * ctx.avg * 0.85);

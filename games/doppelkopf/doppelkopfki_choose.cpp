@@ -2,6 +2,7 @@
 // the lead-win chance, the soloist's trump rules, the seat's strength and a few card
 // selectors.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/central.h"
@@ -62,6 +63,41 @@ int countunseen(int rank, int cls) {
   int n = 0;
   for (int i = 1; i <= u.anz; ++i) n += u.k[i].rank == rank && cardclass(u.k[i]) == cls;
   return n;
+}
+
+// The first of the candidates 1..n with the best lead-win chance (a trump counts 0), and
+// that chance in `best` (-1 without candidates; position 1 then).
+int bestlead(const THand& cands, int n, float& best) {
+  int bestpos = 1;
+  std::array<float, 13> leadwins{};
+  // The chance that nobody trumps the lead, by plain class (-1 not asked yet).
+  std::array<float, 5> notruffed;
+  notruffed.fill(-1);
+  for (int i = 1; i <= n; ++i) {
+    // The chance asks nothing of the card's tag: the second copy of a card takes the first's.
+    int same = 1;
+    while (same < i && !cands.k[same].sameas(cands.k[i])) ++same;
+    const TCard x = cands.k[i];
+    float v = 0;
+    if (same < i) {
+      v = leadwins[size_t(same)];
+    } else if (!trump(x)) {
+      const int cls = cardclass(x);
+      if (cls >= 1 && cls <= 4) {
+        float& p = notruffed[size_t(cls)];
+        if (p < 0) p = game().leadnotruffed(cls);
+        v = game().probleadwins(x, p);
+      } else {
+        v = game().probleadwins(x);
+      }
+    }
+    leadwins[size_t(i)] = v;
+    if (v > best) {
+      best = v;
+      bestpos = i;
+    }
+  }
+  return bestpos;
 }
 
 }  // namespace
@@ -137,7 +173,8 @@ TCard choosecard() {
   if (k.trickcount > 0) {
     // Following: the evaluator decides.
     trickai::TChanceTable table;
-    trickchances(cands, table);
+    TChanceReasons reasons;
+    trickchances(cands, table, reasons);
     pick = ratecards(cands, table);
     // A card that an opponent behind may ruff away while the fox is out.
     if (st == 3 && ruffrisk(cands.k[pick])) {
@@ -153,20 +190,13 @@ TCard choosecard() {
       if (!cands.k[again].sameas(cands.k[pick])) pick = again;
     }
     if (!doppelkopf::issolo() && table[pick].signal > 0) b.parties[k.own].marker = 1;
-    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + table[pick].reason;
+    thereason = std::to_string(rnd(100.0 * table[pick].chance)) + "% - " + chancereason(reasons, pick);
     return cands.k[pick];
   }
 
   // Leading: the best lead-win chance of a plain card.
   float best = -1;
-  int bestpos = 1;
-  for (int i = 1; i <= n; ++i) {
-    const float v = trump(cands.k[i]) ? 0.0f : game().probleadwins(cands.k[i]);
-    if (v > best) {
-      best = v;
-      bestpos = i;
-    }
-  }
+  const int bestpos = bestlead(cands, n, best);
   // The soloist's trump lead.
   const int own = game().owntrumps(), out = game().unseentrumps(), need = trumpsneeded();
   const int solotrump = soloist ? picksolotrump(cands) : 0;

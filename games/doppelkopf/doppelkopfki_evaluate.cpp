@@ -52,6 +52,9 @@ struct TRunning {
   TLevels t;
   TAceChances aces;
   std::array<int, 9> trumpbases{};  // cachedtrumpbase's answers by solo kind (-1 not yet)
+  // The rated hand's classes by solo kind (kinds 1..8), found in the first pass.
+  std::array<std::array<int, typen::maxhand>, 9> kindclasses{};
+  std::array<bool, 9> haveclasses{};
 };
 
 TRunning run;
@@ -219,6 +222,48 @@ int cachedtrumpbase(const THand& hand, int kind) {
   return base;
 }
 
+// The side part of the hand rating from the hand's classes under the solo kind (the kind's
+// trumps are set when the forehand's part asks the aces' lead-win chances).
+int sidevaluefrom(const THand& hand, const int* classes, int kind, bool forehand) {
+  const bool fleischlos = kind == doppelkopf::kFleischlos;
+  double total = 0;
+  int suits = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (kind >= 1 && kind <= 4 && suit == kind) continue;
+    ++suits;
+    int r = 0, A = 0, Z = 0;
+    double q = 0;
+    for (int i = 1; i <= hand.anz; ++i) {
+      const TCard c = hand.k[i];
+      if (classes[i - 1] != suit) continue;
+      ++r;
+      if (c.rank == typen::rAce) {
+        ++A;
+        // Only the forehand's part reads the aces' lead-win chances (a question that draws
+        // nothing at random), so the others' rating does not ask them.
+        if (forehand) {
+          const float p = aceleadwins(c);
+          q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
+        }
+      }
+      if (c.rank == typen::r10) ++Z;
+    }
+    double x;
+    if (r == 0)
+      x = fleischlos ? (forehand ? 0.4 : 0.2) : 1.0;
+    else if (forehand)
+      x = q >= 9 ? 1.0 : q >= 8 ? 0.9 : q >= 5 ? 0.85 : q >= 4 ? 0.78 : q >= 3 ? 0.64
+          : A + Z == r ? 0.3 - r / 10.0 : A >= 1 ? 0.3 : 0;
+    else
+      x = r <= 3 && A >= 2 ? 1.0 : A + Z >= 2 && r >= 3 ? 0.5 : A + Z == r ? 0 : 0.2;
+    total += x;
+  }
+  int v = suits > 0 ? rnd(100 * total / suits) : 0;
+  v = clamp100(v);
+  if (noisy()) v = clamp100(v + noise(14, 10));
+  return v;
+}
+
 // The limits of one pass: pass 0 the own solos, pass 1 the defence.
 void solopass(int pass, const THand& stackhand, doppelkopf::TReservation& r) {
   const doppelkopf::TRuleOptions& o = block().options;
@@ -241,9 +286,24 @@ void solopass(int pass, const THand& stackhand, doppelkopf::TReservation& r) {
   static constexpr int order[] = {5, 6, 8, 1, 2, 3, 4, 7};
   for (const int k : order) {
     if (!kindallowed(k)) continue;
-    setkind(k);
+    // The kind's trumps and card order, set where a question needs them: the first pass
+    // finds the hand's classes and trump part under every kind, and the second pass asks the
+    // trumps again only for the forehand's aces.
+    bool kindset = false;
+    const auto need = [&] {
+      if (!kindset) setkind(k);
+      kindset = true;
+    };
+    const int* classes = run.kindclasses[size_t(k)].data();
+    if (!run.haveclasses[size_t(k)]) {
+      need();
+      doppelkopf::suitclasses(H, run.kindclasses[size_t(k)].data());
+      run.haveclasses[size_t(k)] = true;
+    }
+    if (F) need();
+    const auto sidepart = [&] { return sidevaluefrom(H, classes, k, F); };
     if (k == doppelkopf::kFleischlos) {
-      const int s = sidevalue(H, F);
+      const int s = sidepart();
       if (pass == 1) {
         r.kontralimit[k] = uint8_t(s >= 60 ? 3 : s >= 50 ? 2 : s >= 40 ? 1 : 0);
         continue;
@@ -260,8 +320,9 @@ void solopass(int pass, const THand& stackhand, doppelkopf::TReservation& r) {
       }
       continue;
     }
+    if (run.trumpbases[size_t(k)] < 0) need();
     const int tv = trumpfinish(cachedtrumpbase(H, k));
-    const int s = sidevalue(H, F);
+    const int s = sidepart();
     const int J = tv + s;
     if (pass == 1) {
       auto meets = [&](double f) {
@@ -307,44 +368,12 @@ bool humanspartner(int seat) {
 int trumpvalue(const THand& hand) { return trumpfinish(trumpbase(hand)); }
 
 int sidevalue(const THand& hand, bool forehand) {
-  const int kind = block().solokind;
-  const bool fleischlos = kind == doppelkopf::kFleischlos;
-  double total = 0;
-  int suits = 0;
   // The hand's classes once: the kind, and with it the trumps, stays for the whole rating.
   int classes[typen::maxhand];
   doppelkopf::suitclasses(hand, classes);
-  for (int suit = 1; suit <= 4; ++suit) {
-    if (kind >= 1 && kind <= 4 && suit == kind) continue;
-    ++suits;
-    int r = 0, A = 0, Z = 0;
-    double q = 0;
-    for (int i = 1; i <= hand.anz; ++i) {
-      const TCard c = hand.k[i];
-      if (classes[i - 1] != suit) continue;
-      ++r;
-      if (c.rank == typen::rAce) {
-        ++A;
-        const float p = aceleadwins(c);
-        q += p > 0.85f ? 5 : p > 0.78f ? 4 : p > 0.72f ? 3 : 0;
-      }
-      if (c.rank == typen::r10) ++Z;
-    }
-    double x;
-    if (r == 0)
-      x = fleischlos ? (forehand ? 0.4 : 0.2) : 1.0;
-    else if (forehand)
-      x = q >= 9 ? 1.0 : q >= 8 ? 0.9 : q >= 5 ? 0.85 : q >= 4 ? 0.78 : q >= 3 ? 0.64
-          : A + Z == r ? 0.3 - r / 10.0 : A >= 1 ? 0.3 : 0;
-    else
-      x = r <= 3 && A >= 2 ? 1.0 : A + Z >= 2 && r >= 3 ? 0.5 : A + Z == r ? 0 : 0.2;
-    total += x;
-  }
-  int v = suits > 0 ? rnd(100 * total / suits) : 0;
-  v = clamp100(v);
-  if (noisy()) v = clamp100(v + noise(14, 10));
-  return v;
+  return sidevaluefrom(hand, classes, block().solokind, forehand);
 }
+
 
 int handrating(int T, int S, int& K) {
   int V = T + S;
@@ -438,6 +467,7 @@ void evaluatehand(int seat) {
   run.aces.on = true;
   run.aces.count = 0;
   run.trumpbases.fill(-1);
+  run.haveclasses.fill(false);
   solopass(0, H, r);
   solopass(1, H, r);
   run.aces.on = false;

@@ -56,46 +56,53 @@ void nextbeats(TPosted& p, int viewer) {
   p.b2 = !opp;
 }
 
-// The seat that wins the trick with the third card, when a viewer who knows its party and the
-// player's could read a signal from it; 0 when nobody can.
+// The seat that wins the trick with the third card, when a viewer could read a signal from
+// it (not the player, and a seat that still holds cards); 0 when nobody can.
 int signalwinner(const TPosted& p) {
   const THand& before = block().trick;
   if (before.anz != 2) return 0;
-  THand after = before;
+  THand after;
+  trickai::copycards(after, before);
   skat_1::handaddk(after, p.card);
   const int w = doppelkopf::trickwinner(after);
   return w == p.seat || glu::stacks()[w].anz < 1 ? 0 : w;
 }
 
-// Can the viewer read a signal from the third card (signalshows's tests before the knowledge)?
-bool signalreadable(int w, int viewer, const TPosted& p) {
-  return w != 0 && knownparty(doppelkopf::partyentry(w, viewer)) && knownparty(doppelkopf::partyentry(p.seat, viewer));
-}
+// What a viewer knows of a third card before its knowledge is built: whether the trick's
+// winner is the player's opponent, and whether the card is the fox given to one.
+struct TSignalCase {
+  bool opponent = false;
+  bool fox = false;
+};
 
-// Does the third card of a trick show that its player holds no further card of its class, to
-// a viewer whose knowledge was just built? A card given to an opponent the next seat likely
-// beats (the fox, or a card of the led class with nothing of it at or above it outside), or
-// one kept from a partner the next seat likely beats (a card of the led class with only cards
-// above it outside). The tests that need no knowledge come first: the next seat's chance is
-// asked only when they leave a signal possible.
-bool signalshows(int viewer, TPosted& p) {
-  const THand& before = block().trick;
-  if (before.anz != 2) return false;
-  THand after = before;
-  skat_1::handaddk(after, p.card);
-  const int w = doppelkopf::trickwinner(after);
-  if (w == p.seat || glu::stacks()[w].anz < 1) return false;
+// The tests of a signal that need no knowledge, for the trick's winner w (signalwinner): a
+// viewer who knows the party of the winner and of the player, and a card given to an
+// opponent (the fox, or a card of the led class) or kept from a partner (a card of the led
+// class). A trump or a card off the led class (the fox aside) shows no signal, so no
+// knowledge is built for it.
+bool signalpossible(int w, int viewer, const TPosted& p, TSignalCase& sc) {
+  if (w == 0) return false;
   const int pw = doppelkopf::partyentry(w, viewer);
   const int ps = doppelkopf::partyentry(p.seat, viewer);
   if (!knownparty(pw) || !knownparty(ps)) return false;
   const int cls = cardclass(p.card);
   const bool ofled = cls == cardclass(p.led);
-  const bool opponent = pw != ps;
-  const bool fox = opponent && doppelkopf::foxrule() && isfuchs(p.card);
-  if (!fox && (cls == trumpclass || !ofled)) return false;
+  sc.opponent = pw != ps;
+  sc.fox = sc.opponent && doppelkopf::foxrule() && isfuchs(p.card);
+  return sc.fox || (cls != trumpclass && ofled);
+}
+
+// Does the third card of a trick show that its player holds no further card of its class, to
+// a viewer whose knowledge was just built (and for whom signalpossible held)? A card given to
+// an opponent the next seat likely beats (the fox, or a card of the led class with nothing of
+// it at or above it outside), or one kept from a partner the next seat likely beats (a card
+// of the led class with only cards above it outside).
+bool signalshows(int viewer, TPosted& p, const TSignalCase& sc) {
+  const int cls = cardclass(p.card);
+  const bool opponent = sc.opponent;
   nextbeats(p, viewer);
   if (opponent ? !p.b1 : !p.b2) return false;
-  if (fox) return true;
+  if (sc.fox) return true;
   THand q;
   cardsoutside(p.seat, q);
   for (int i = q.anz; i >= 1; --i)
@@ -164,19 +171,19 @@ void observemove(int type, int res_i, int res_ii) {
   if (skat_1::contains(known, p.card)) skat_1::removecard(known, p.card);
   // The third card of a trick: given to a likely winner, or kept back from one.
   p.third = trick.anz == 2;
-  // The knowledge is built only for a viewer that can read a signal.
+  // The knowledge is built only for a viewer for whom the card can be a signal.
   const int winner = p.third ? signalwinner(p) : 0;
-  if (signalreadable(winner, 0, p)) {
+  TSignalCase sc;
+  if (signalpossible(winner, 0, p, sc)) {
     buildknowledge(0);
-    if (signalshows(0, p)) b.parties[0].voids[seat][cls] = 1;
+    if (signalshows(0, p, sc)) b.parties[0].voids[seat][cls] = 1;
   }
-  if (winner != 0) {
+  if (winner != 0)
     for (int r = 1; r <= seats; ++r) {
-      if (r == seat || !signalreadable(winner, r, p)) continue;
+      if (r == seat || !signalpossible(winner, r, p, sc)) continue;
       buildknowledge(r);
-      if (signalshows(r, p)) b.parties[r].voids[seat][cls] = 1;
+      if (signalshows(r, p, sc)) b.parties[r].voids[seat][cls] = 1;
     }
-  }
   // While a party is unknown outside a solo or a pending Hochzeit, the card updates the
   // guesses of the parties.
   if (!doppelkopf::issolo() && !doppelkopf::hochzeitpending() && doppelkopf::anypartyunknown())

@@ -61,6 +61,10 @@ float TTrickGame::probfewerpointsin(int seat, TCard c, int v) const {
   return trickai::probfewerpointsin(*this, snapshot, seat, c, v);
 }
 float TTrickGame::probleadwins(TCard c) const { return leadchance(c, trickai::probleadwins(*this, snapshot, c)); }
+float TTrickGame::leadnotruffed(int cls) const { return trickai::leadnotruffed(*this, snapshot, cls); }
+float TTrickGame::probleadwins(TCard c, float notruffed) const {
+  return leadchance(c, notruffed * trickai::leadnothigher(*this, snapshot, c));
+}
 
 int TTrickGame::pickcheapest(const THand& cands, bool trumpsdear) const {
   return trickai::pickcheapest(*this, cands, trumpsdear, [this](TCard x) { return surcharge(x); });

@@ -100,6 +100,10 @@ class TTrickGame : public TRules {
   // The chance that c, led by the snapshot's seat, brings the trick to its side (with the
   // game's own term).
   float probleadwins(TCard c) const;
+  // The same from its first factor, the chance that nobody outside the own side trumps a lead
+  // of c's class (leadnotruffed, trickai_lead.h): the same for every card of a class.
+  float leadnotruffed(int cls) const;
+  float probleadwins(TCard c, float notruffed) const;
 
   // --- the card selectors (trickai_pick.h): a position 1..n among the candidates -----------
 

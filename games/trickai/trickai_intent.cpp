@@ -10,10 +10,11 @@ namespace trickai {
 void scoregift(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build, int a, TCard c,
                TCard led, const TExpected& e, const std::function<bool(int viewer)>& counts) {
   for (int v = 0; v <= rows.players(); ++v) {
+    // A row that does not count the gift builds no knowledge for it.
+    if (!counts(v)) continue;
     build(v == 0 ? a : v);
     const float f = game.probfewerpointsin(a, c, game.cardclass(led));
-    const int score = probweight(f * e.chance);
-    if (counts(v)) rows.cell(v, a, e.seat) += score;
+    rows.cell(v, a, e.seat) += probweight(f * e.chance);
   }
 }
 

@@ -77,8 +77,9 @@ void refreshestimates(TPartyRows& rows);
 // 3. Seat a gave c to a trick it expects seat e.seat to win (c led: `led` the trick's first
 //    card): in every viewer's row (0 the public, then the seats) the weight of the chance that
 //    a held no cheaper card of the led class, times e's chance, is added to a's belief in
-//    e.seat, where `counts(viewer)` holds. `build(seat)` builds the game's knowledge for the
-//    seat that judges (a for the public row).
+//    e.seat, where `counts(viewer)` holds (a question of the rows alone, asked first). For
+//    each such row `build(seat)` builds the game's knowledge for the seat that judges (a for
+//    the public row).
 void scoregift(TPartyRows& rows, const TTrickGame& game, const std::function<void(int seat)>& build, int a, TCard c,
                TCard led, const TExpected& e, const std::function<bool(int viewer)>& counts);
 // 5. Beliefs that contradict the public parties are cleared.

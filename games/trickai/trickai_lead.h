@@ -9,5 +9,11 @@ namespace trickai {
 // For the knowledge's own seat (the seat to move) leading c. The game adds its own rules
 // (Schafkopf: the called suit of a Sauspiel) on top.
 float probleadwins(const TRules& rules, const TKnowledge& k, TCard c);
+// Its two factors: nobody outside the own side trumps a lead of class cls (1 for the trumps),
+// and nobody there holds a higher card of c's class (with the partner's best card of the
+// class in c's place). The first is the same for every card of a class: a caller that asks
+// several cards of one class finds it once.
+float leadnotruffed(const TRules& rules, const TKnowledge& k, int cls);
+float leadnothigher(const TRules& rules, const TKnowledge& k, TCard c);
 
 }  // namespace trickai

@@ -8,6 +8,7 @@
 
 #include "core/controller.h"
 #include "core/gtool.h"
+#include "core/gtool_cardnames.h"
 #include "games/doppelkopf/doppelkopfki.h"
 #include "tests/games/doppelkopftest.h"
 #include "tests/support/postedmove.h"
@@ -409,6 +410,35 @@ TEST_F(DoppelkopfKi, DulleIsHeldBackEarlyWhileThePartyIsSecret) {
   givecount(1, 11, "Th");
   tomove(1, "9d#4");
   EXPECT_NEAR(rate("Th", record(0.5f, 0, 20)), 100.0f, 0.01f);
+}
+
+// The trick chances keep each candidate's reason in pieces, and only the played card's is
+// written out: the chance in per cent after the text or between it and a tail, the card
+// before it, at most 50 characters; the log reads it after the played card's chance.
+TEST_F(DoppelkopfKi, TheReasonOfATrickChanceIsWrittenFromItsPieces) {
+  ki::TChanceReasons reasons;
+  reasons[1].set("Kein Teampartner!");
+  reasons[2].set("den nehm nicht ich (", 0.456f, "), evt. Gegenpartei");
+  reasons[3].set("Wkt, dass der Stich noch von Partei gewonnen wird ", 0.125f);
+  EXPECT_EQ(reasons[1].text(), "Kein Teampartner!");
+  EXPECT_EQ(reasons[2].text(), "den nehm nicht ich (46%), evt. Gegenpartei");
+  EXPECT_EQ(reasons[3].text(), "Wkt, dass der Stich noch von Partei gewonnen wird 12%");
+  // A text without the chance forgets the one before.
+  reasons[2].set("Kein Teampartner!");
+  EXPECT_EQ(reasons[2].text(), "Kein Teampartner!");
+  reasons[3].card = C("Th");
+  const std::string full = "\r" + gtool::cardname(C("Th")) + ": " + reasons[3].text();
+  ASSERT_GT(full.size(), 50u);
+  EXPECT_EQ(ki::chancereason(reasons, 3), full.substr(0, 50));
+  EXPECT_EQ(ki::chancereason(reasons, 13), "");
+  // The last card of a trick: the played card's reason says whose the trick is.
+  parties("RKKR");
+  tomove(4, "Ac#1 9c#2 Kc#3");
+  const TCard played = ki::choosecard();
+  const std::string why = ki::lastreason();
+  const size_t at = why.find("% - \r" + gtool::cardname(played) + ": den nehm ");
+  ASSERT_NE(at, std::string::npos) << why;
+  EXPECT_LE(why.size() - (at + 4), 50u) << why;
 }
 
 TEST_F(DoppelkopfKi, InASoloNoCandidateCarriesSpecialValues) {

@@ -580,6 +580,43 @@ TEST(TrickGame, TheGamesOwnTermsReachTheSharedAnswers) {
   EXPECT_EQ(g.countsurewinners(hand("Kc Qs")), 0);
 }
 
+// The lead-win chance from its two factors, the first found once per class, is the whole
+// chance to the bit: with a partner whose known king of spades stands in for a low spade, a
+// seat void in spades that may trump them, a trump, and the game's own term on clubs.
+TEST(TrickGame, TheLeadChanceFromItsFactorsIsTheWholeChance) {
+  FakeGame g;
+  TKnowledge& k = g.editknowledge();
+  k.own = 1;
+  k.partnertable = 3;
+  k.unseen = hand("Ac 7c Ks Qs Jh 9h 8s 7h Ad Kd 9d 8d");
+  k.freeunseen = hand("Ac 7c Qs Jh 9h 8s 7h Ad Kd 9d 8d");
+  for (int s = 2; s <= 4; ++s) k.seat[s].possible = k.seat[s].open = k.unseen;
+  k.seat[3].known = hand("Ks");
+  k.seat[3].open = k.freeunseen;
+  const int spades = g.cardclass(C("7s"));
+  k.seat[2].voids[spades] = 1;
+  for (const float clubchance : {-1.0f, 0.25f}) {
+    g.clubchance = clubchance;
+    for (const char* card : {"7s", "Qs", "Tc", "7c", "Ah", "8h", "Kd"}) {
+      SCOPED_TRACE(card);
+      const TCard c = C(card);
+      const float notruffed = g.leadnotruffed(g.cardclass(c));
+      EXPECT_EQ(notruffed, trickai::leadnotruffed(g, k, g.cardclass(c)));
+      EXPECT_EQ(g.probleadwins(c, notruffed), g.probleadwins(c));
+      EXPECT_EQ(notruffed * trickai::leadnothigher(g, k, c), trickai::probleadwins(g, k, c));
+    }
+  }
+  // Neither factor is trivial here: spades may be trumped; the partner's king stands in for
+  // the seven of spades, and without it the queen of spades outside beats the seven.
+  EXPECT_GT(g.leadnotruffed(spades), 0.0f);
+  EXPECT_LT(g.leadnotruffed(spades), 1.0f);
+  EXPECT_EQ(g.leadnotruffed(trickai::trumpclass), 1.0f);
+  EXPECT_EQ(trickai::leadnothigher(g, k, C("7s")), 1.0f);
+  k.seat[3].known = hand("");
+  EXPECT_LT(trickai::leadnothigher(g, k, C("7s")), 1.0f);
+  EXPECT_EQ(g.probleadwins(C("7s"), g.leadnotruffed(spades)), g.probleadwins(C("7s")));
+}
+
 TEST(TrickGame, LowerPointsAndTheTrumpLead) {
   FakeGame g;
   TKnowledge& k = g.editknowledge();
