@@ -592,9 +592,9 @@ void reset_for_test() {
 }
 
 void readdebuginfo() {
-  static bool started = false;
-  if (!g_installed || started) return;
-  started = true;
+  // Once: a thread started, or the information read here where no thread could be had
+  // (loaddebuginfo reads it once).
+  if (!g_installed || g_loader) return;
   loadinbackground();
 }
 
