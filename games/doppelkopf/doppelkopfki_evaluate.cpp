@@ -374,7 +374,6 @@ int sidevalue(const THand& hand, bool forehand) {
   return sidevaluefrom(hand, classes, block().solokind, forehand);
 }
 
-
 int handrating(int T, int S, int& K) {
   int V = T + S;
   // First weakness stage.

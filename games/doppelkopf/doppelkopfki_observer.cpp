@@ -178,12 +178,13 @@ void observemove(int type, int res_i, int res_ii) {
     buildknowledge(0);
     if (signalshows(0, p, sc)) b.parties[0].voids[seat][cls] = 1;
   }
-  if (winner != 0)
+  if (winner != 0) {
     for (int r = 1; r <= seats; ++r) {
       if (r == seat || !signalpossible(winner, r, p, sc)) continue;
       buildknowledge(r);
       if (signalshows(r, p, sc)) b.parties[r].voids[seat][cls] = 1;
     }
+  }
   // While a party is unknown outside a solo or a pending Hochzeit, the card updates the
   // guesses of the parties.
   if (!doppelkopf::issolo() && !doppelkopf::hochzeitpending() && doppelkopf::anypartyunknown())
