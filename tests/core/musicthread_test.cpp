@@ -477,7 +477,9 @@ TEST_F(Music, TheRunningThreadServesRequestsFromTheMainThread) {
   unsong("12.ogg");
   sc->setmusicchoice("xx");
   ASSERT_TRUE(waitfor([&] { return !t.takenotices().empty(); }));
-  EXPECT_GE(wakes.load(), 1);
+  // The thread wakes the main thread after it has posted the notice, so the
+  // wake may come a moment after the notice is seen.
+  EXPECT_TRUE(waitfor([&] { return wakes.load() >= 1; }));
   central::setnoticewaker(nullptr);
 
   central::mpthread().reset();
