@@ -53,6 +53,8 @@ bool plaincountread(const TQualityCounts& c, int32_t penalty) {
   return !over(c.j, 50, penalty) && !over(c.k, 80, penalty);
 }
 
+bool plain800read(const TQualityCounts& c, int32_t penalty) { return !over(c.j, 50, penalty); }
+
 void choosequality(const TQualityCounts& c, int32_t penalty, bool auxbuffers, TKVXQuality& q) {
   const auto over = [penalty](int32_t count, int32_t threshold) { return korvex::over(count, threshold, penalty); };
   q.texturedetail = 2;
@@ -203,10 +205,12 @@ void qualitytest(TKVXApplication& app, TQualityBench& bench, bool report) {
       // scene's, and the test goes on at that size.
       app.hook(kHookTestWindow, kHookTestWindow);
       c.j = q.probe;
-      c.k = measure(bench, 1);
       if (c.j > 1) c.l = measure(bench, 3);
     }
     adjustcounts(c, q.speedclass, penalty);
+    // The plain scene at 800 x 600 decides only the looks without effects, which the
+    // shadow scene's count (lifted by the heavy one) rules out on most machines.
+    if (probed && (report || plain800read(c, penalty))) c.k = measure(bench, 1);
     // The plain scene at 640 x 480 decides only the slowest looks: it is measured where the
     // settings read it (and for the report), a second and more of the first start saved
     // everywhere else.

@@ -50,6 +50,9 @@ void choosequality(const TQualityCounts& c, int32_t penalty, bool auxbuffers, TK
 // the shadow scene nor the plain one at 800 x 600 reaches the lowest look with effects or
 // 32-bit colours.
 bool plaincountread(const TQualityCounts& c, int32_t penalty);
+// Whether the settings read the plain scene's count at 800 x 600 (`k`): only where the
+// shadow scene's count, after `adjustcounts`, does not reach the lowest look with effects.
+bool plain800read(const TQualityCounts& c, int32_t penalty);
 // The full-screen mode for the resolution class and colour depth, or the nearest smaller one
 // offered; 0 when not even 640 x 480 x 16 is.
 int32_t choosefullmode(const tFullScreen& modes, const TKVXQuality& q, int32_t screenwidth, int32_t screenheight);

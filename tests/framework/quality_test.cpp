@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,26 @@ TEST(QualityChoice, ThePlainCountIsReadOnlyWhereTheTestMeasuresIt) {
         EXPECT_EQ(settings(slow, penalty) != settings(fast, penalty), plaincountread(slow, penalty))
             << "j " << j << " k " << k << " penalty " << penalty;
       }
+}
+
+// Likewise the plain scene at 800 x 600: where the shadow scene's count, after the heavy
+// scene's lift, reaches a look with effects, neither that count nor the one at 640 x 480
+// changes the settings; where it does not, some count does.
+TEST(QualityChoice, ThePlainCountAt800IsReadOnlyWhereTheTestMeasuresIt) {
+  const auto settings = [](TQualityCounts c, int penalty) {
+    TKVXQuality q;
+    choosequality(c, penalty, true, q);
+    return std::array<int, 7>{q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d,
+                              q.effectsdetail};
+  };
+  for (const int penalty : {0, 8})
+    for (int j = 0; j <= 210; j += 3) {
+      std::set<std::array<int, 7>> seen;
+      for (int k = 0; k <= 210; k += 3)
+        for (const int i : {0, 200}) seen.insert(settings(TQualityCounts{i, j, k, 0}, penalty));
+      EXPECT_EQ(seen.size() > 1, plain800read(TQualityCounts{0, j, 0, 0}, penalty))
+          << "j " << j << " penalty " << penalty;
+    }
 }
 
 TEST(QualityChoice, HeavyShadowsDrawnFastLiftTheShadowCount) {
@@ -303,24 +324,26 @@ TEST_F(QualityRun, ThePlainLookKeepsTheSizeAndDropsTheEffects) {
 }
 
 // Below the classes the scenes at 800 x 600 are measured, the probe's count standing for the
-// shadow scene; the plain scene at 640 x 480 only where the settings read its count, or for
-// the report.
+// shadow scene; the plain scenes only where the settings read their counts, or for the
+// report.
 TEST_F(QualityRun, BelowTheClassesTheScenesAreMeasuredThatDecide) {
-  const std::vector<std::string> at800 = {"open", "prepare 800x600", "warm up", "frames 2", "frames 1", "frames 3"};
-  std::vector<std::string> with640 = at800;
+  const std::vector<std::string> shadows = {"open", "prepare 800x600", "warm up", "frames 2", "frames 3"};
+  std::vector<std::string> plain800 = shadows;
+  plain800.push_back("frames 1");
+  std::vector<std::string> with640 = plain800;
   with640.insert(with640.end(), {"prepare 640x480", "frames 1"});
   struct Case {
     int probe, k, l;
     bool report;
-    bool plain;  // the plain scene at 640 x 480 measured
-    int i, j, resclass;
+    int scenes;  // 0 the shadow scenes, 1 and the plain one at 800 x 600, 2 and at 640 x 480
+    int i, j, measuredk, resclass;
   };
   const Case cases[] = {
-      {30, 70, 45, false, false, 200 + 70 + 45, 200, 4},  // 45 heavy-shadow frames count as the fastest
-      {55, 70, 10, false, false, 55 + 70 + 10, 55, 2},    // the shadow scene decides
-      {30, 90, 10, false, false, 30 + 90 + 10, 30, 2},    // the plain scene at 800 x 600 decides
-      {30, 70, 10, false, true, 95, 30, 2},               // the slowest looks read the count at 640 x 480
-      {55, 70, 10, true, true, 95, 55, 2},                // the report shows every count
+      {30, 70, 45, false, 0, 0, 200, 0, 4},            // 45 heavy-shadow frames count as the fastest
+      {55, 70, 10, false, 0, 0, 55, 0, 2},             // the shadow scene decides
+      {30, 90, 10, false, 1, 30 + 90 + 10, 30, 90, 2},  // the plain scene at 800 x 600 decides
+      {30, 70, 10, false, 2, 95, 30, 70, 2},           // the slowest looks read the count at 640 x 480
+      {55, 70, 10, true, 2, 95, 55, 70, 2},            // the report shows every count
   };
   for (const Case& c : cases) {
     FakeBench bench;
@@ -329,15 +352,15 @@ TEST_F(QualityRun, BelowTheClassesTheScenesAreMeasuredThatDecide) {
     hooks.clear();
     app.runstate = c.report ? 3 : 0;  // the report's box does not wait
     qualitytest(app, bench, c.report);
-    std::vector<std::string> want = c.plain ? with640 : at800;
+    std::vector<std::string> want = c.scenes == 2 ? with640 : c.scenes == 1 ? plain800 : shadows;
     want.push_back("restore");
     const TQualityCounts& got = app.quality.counts;
     EXPECT_EQ(bench.log, want) << "probe " << c.probe << " k " << c.k << " l " << c.l;
     EXPECT_EQ(got.i, c.i) << "probe " << c.probe << " k " << c.k << " l " << c.l;
     EXPECT_EQ(got.j, c.j) << "probe " << c.probe << " k " << c.k << " l " << c.l;
-    EXPECT_EQ(got.k, c.k) << "probe " << c.probe << " k " << c.k << " l " << c.l;
+    EXPECT_EQ(got.k, c.measuredk) << "probe " << c.probe << " k " << c.k << " l " << c.l;
     EXPECT_EQ(app.quality.resclass, c.resclass) << "probe " << c.probe << " k " << c.k << " l " << c.l;
-    EXPECT_EQ(hooks.size(), c.plain ? 5u : 4u) << "-17 at the start, once per test size, and -18";
+    EXPECT_EQ(hooks.size(), c.scenes == 2 ? 5u : 4u) << "-17 at the start, once per test size, and -18";
   }
 }
 
@@ -350,9 +373,9 @@ TEST_F(QualityRun, AClassWithoutItsModeIsMeasuredWithAPenalty) {
   const TQualityCounts& c = app.quality.counts;
   EXPECT_EQ(app.quality.speedclass, 1);
   EXPECT_EQ(c.j, 70) << "the probe's count stands for the shadow scene";
-  EXPECT_EQ(c.k, 50);
   EXPECT_EQ(c.l, 10);
-  EXPECT_EQ(c.i, 70 + 50 + 10);
+  EXPECT_EQ(c.k, 0) << "the shadow scene reaches a look with effects: no plain scene is measured";
+  EXPECT_EQ(c.i, 0);
   EXPECT_EQ(app.quality.resclass, 2);
   EXPECT_EQ(app.quality.detail3d, 2);
 }
