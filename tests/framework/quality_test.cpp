@@ -83,16 +83,17 @@ TEST(QualityChoice, SettingsFollowTheCounts) {
   }
 }
 
+// The settings the counts choose (with auxiliary buffers), as one row.
+std::array<int, 7> settings(TQualityCounts c, int penalty) {
+  TKVXQuality q;
+  choosequality(c, penalty, true, q);
+  return {q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d, q.effectsdetail};
+}
+
 // The test leaves out the plain scene at 640 x 480 wherever the settings do not read its
 // count: over a grid of counts and penalties, the settings then stay the same whatever that
 // count is, and where they read it some count changes them.
 TEST(QualityChoice, ThePlainCountIsReadOnlyWhereTheTestMeasuresIt) {
-  const auto settings = [](TQualityCounts c, int penalty) {
-    TKVXQuality q;
-    choosequality(c, penalty, true, q);
-    return std::array<int, 7>{q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d,
-                              q.effectsdetail};
-  };
   for (const int penalty : {0, 8})
     for (int j = 0; j <= 210; j += 3)
       for (int k = 0; k <= 210; k += 3) {
@@ -106,12 +107,6 @@ TEST(QualityChoice, ThePlainCountIsReadOnlyWhereTheTestMeasuresIt) {
 // scene's lift, reaches a look with effects, neither that count nor the one at 640 x 480
 // changes the settings; where it does not, some count does.
 TEST(QualityChoice, ThePlainCountAt800IsReadOnlyWhereTheTestMeasuresIt) {
-  const auto settings = [](TQualityCounts c, int penalty) {
-    TKVXQuality q;
-    choosequality(c, penalty, true, q);
-    return std::array<int, 7>{q.bits32, q.effects, q.softshadows, q.resclass, q.texturedetail, q.detail3d,
-                              q.effectsdetail};
-  };
   for (const int penalty : {0, 8})
     for (int j = 0; j <= 210; j += 3) {
       std::set<std::array<int, 7>> seen;
