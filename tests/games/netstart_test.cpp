@@ -217,7 +217,9 @@ TEST_F(NetStart, TheNextGameHandsOverTheStateTextThePlayerPressedOnWith) {
     ASSERT_EQ(n.texts.size(), 1u);
     EXPECT_EQ(n.texts[0], pressed);
     // Skat's next dealer takes over once the state is handed over: the seat after the last.
-    if (c.gameid == central::gidskat) EXPECT_EQ(skat::block().skreiz.geber, skatdealer % 3 + 1);
+    if (c.gameid == central::gidskat) {
+      EXPECT_EQ(skat::block().skreiz.geber, skatdealer % 3 + 1);
+    }
   }
 }
 

@@ -73,7 +73,9 @@ TEST_F(Flow, NetworkDeckAndNobodyPlaysRowsGiveTheRunningGamesDealAndRamsch) {
     ASSERT_TRUE(finish());
     EXPECT_EQ(block().contract.kind, c.kind);
     EXPECT_EQ(pile(1) + pile(2) + pile(3) + pile(4), c.cards);
-    if (c.kind == shk::kNone) EXPECT_EQ(shk::cardsinhands(), c.deck == 1 ? 24 : 32);
+    if (c.kind == shk::kNone) {
+      EXPECT_EQ(shk::cardsinhands(), c.deck == 1 ? 24 : 32);
+    }
   }
 }
 

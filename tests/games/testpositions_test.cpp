@@ -91,7 +91,9 @@ TEST_F(TestPositions, TheMeldGamesGiveTheHumanTheElevenNamedCards) {
     EXPECT_EQ(table(), before);
     EXPECT_EQ(hand(13), pile);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(glu::stacks()[s].anz, game == central::gidcanasta ? 11 : 13);
-    if (game == central::gidcanasta) EXPECT_EQ(canasta::block().turncount, 120);
+    if (game == central::gidcanasta) {
+      EXPECT_EQ(canasta::block().turncount, 120);
+    }
   }
 }
 
