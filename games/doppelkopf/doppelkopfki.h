@@ -133,8 +133,10 @@ struct TChanceWhy {
   const char* tail = "";
   TCard card;
   void set(const char* text) {
-    set(text, 0, "");
+    head = text;
     percent = false;
+    p = 0;
+    tail = "";
   }
   void set(const char* text, float chance, const char* after = "") {
     head = text;
@@ -149,7 +151,6 @@ using TChanceReasons = std::array<TChanceWhy, 13>;
 // The chance table of the candidates (at most 12). Its reasons stay empty: they go in pieces
 // into `reasons` (by candidate), and chancereason writes out candidate i's.
 void trickchances(const THand& candidates, trickai::TChanceTable& table, TChanceReasons& reasons);
-void trickchances(const THand& candidates, trickai::TChanceTable& table);
 std::string chancereason(const TChanceReasons& reasons, int i);
 int ratecards(const THand& candidates, const trickai::TChanceTable& table);
 bool tricksettled();

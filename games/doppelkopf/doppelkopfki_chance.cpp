@@ -578,11 +578,6 @@ std::string chancereason(const TChanceReasons& reasons, int i) {
   return s;
 }
 
-void trickchances(const THand& cands, trickai::TChanceTable& table) {
-  TChanceReasons reasons;
-  trickchances(cands, table, reasons);
-}
-
 void trickchances(const THand& cands, trickai::TChanceTable& table, TChanceReasons& reasons) {
   const trickai::TKnowledge& k = game().knowledge();
   const TChanceContext ctx = chancecontext();

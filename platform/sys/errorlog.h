@@ -37,7 +37,7 @@ namespace exceptions {
 // Installs the hooks (throw capture, std::terminate, fatal signals). Once, early in the run.
 void install();
 // Starts reading the debug information in a thread of its own, once, where the hooks are
-// installed: the window's loop calls it after its first frame. Started earlier, the reading
+// installed: the window's loop calls it two seconds into the run. Started earlier, the reading
 // held up the start-up, as it holds the dynamic loader's lock while it reads the libraries'
 // tables and the start-up loads libraries (sound, OpenGL).
 void readdebuginfo();

@@ -450,7 +450,8 @@ TEST_F(DoppelkopfKi, InASoloNoCandidateCarriesSpecialValues) {
     THand cands;
     ki::game().candidates(cands);
     trickai::TChanceTable table;
-    ki::trickchances(cands, table);
+    ki::TChanceReasons reasons;
+    ki::trickchances(cands, table, reasons);
     int nonzero = 0;
     for (int i = 1; i <= cands.anz; ++i)
       nonzero += table[i].signal != 0 || table[i].foxvalue != 0 || table[i].dkvalue != 0 || table[i].special != 0;
